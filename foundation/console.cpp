@@ -1,0 +1,21 @@
+#include "foundation/console.h"
+
+#include "foundation/function_keys.h"
+
+namespace firedesk {
+
+Key Console::read_key() {
+  const Key key = terminal_.read_key();
+  return function_keys_installed_ ? translate_function_key(key) : key;
+}
+
+void start_program(Console& console) { console.setup_function_keys(); }
+
+void show_message_line(Console& console, std::string_view text) {
+  Screen& screen = console.screen();
+  screen.set_cursor(console.edition() == Edition::reports ? CursorState::hidden : CursorState::block);
+  screen.move_to(24, 1);
+  screen.write(text);
+}
+
+}  // namespace firedesk

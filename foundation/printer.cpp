@@ -1,0 +1,25 @@
+#include "foundation/printer.h"
+
+#include "foundation/text.h"
+
+namespace firedesk {
+
+void Printer::print(std::string_view text) {
+  sink_.write(text);
+  for (char c : text) {
+    column_ = (c == '\n' || c == '\r' || c == FORM_FEED) ? 1 : column_ + 1;
+  }
+}
+
+void Printer::move_to_column(int column) {
+  if (column < 1) column = 1;
+  if (column_ > column) new_line();
+  if (column_ < column) print(std::string(static_cast<std::size_t>(column - column_), ' '));
+}
+
+void Printer::end_job() {
+  sink_.end_job();
+  column_ = 1;
+}
+
+}  // namespace firedesk
