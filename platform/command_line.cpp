@@ -1,0 +1,79 @@
+#include "platform/command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace firedesk {
+namespace {
+
+constexpr std::array<std::string_view, 3> TOOLS = {"init", "sample", "keys"};
+
+bool is_tool(const std::string& word) { return std::find(TOOLS.begin(), TOOLS.end(), word) != TOOLS.end(); }
+
+std::string in_capitals(std::string word) {
+  std::transform(word.begin(), word.end(), word.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return word;
+}
+
+}  // namespace
+
+CommandLine parse_command_line(const std::vector<std::string>& arguments) {
+  CommandLine command;
+  bool program_named = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (command.action == CommandLine::Action::run_tool) {
+      // Everything after a tool's name is the tool's own.
+      if (argument != "--keys" && argument != "--screens") {
+        command.tool_arguments.push_back(argument);
+        continue;
+      }
+    }
+    if (argument == "--help" || argument == "-h") {
+      command.action = CommandLine::Action::show_help;
+      return command;
+    }
+    if (argument == "--keys" || argument == "--screens") {
+      if (i + 1 == arguments.size()) throw UsageError(argument + " needs a file name");
+      (argument == "--keys" ? command.keys_file : command.screens_file) = arguments[++i];
+      continue;
+    }
+    if (argument.starts_with("-")) throw UsageError("unknown option " + argument);
+    if (program_named) throw UsageError("more than one program named (" + command.program + ", " + argument + ")");
+    program_named = true;
+    if (is_tool(argument)) {
+      command.action = CommandLine::Action::run_tool;
+      command.tool = argument;
+    } else {
+      command.program = in_capitals(argument);
+    }
+  }
+  return command;
+}
+
+std::string usage_text() {
+  return R"(usage: firedesk [--keys FILE] [--screens FILE] [PROGRAM]
+       firedesk init ...       make a new installation in the current directory
+       firedesk sample ...     add a month of sample incidents
+       firedesk keys           check which keys the terminal delivers (F1 ends)
+       firedesk --help
+
+Runs the fire incident reporting suite in the current directory, which holds
+its data files. Without PROGRAM it starts FRONTDSK, the main menu. PROGRAM is
+one of FRONTDSK, ZKSORT, REPORTER, EDTMONTH, CALLLIST, SUMBUILD, SUMUPDAT,
+MONSUMRY, TOOLMENU, BACKREST, MONTHEND, HISTLOAD, HISTPRNT, DELREPRT, YTDPURGE.
+
+  --keys FILE     headless: keys come from the key script FILE
+  --screens FILE  headless: a snapshot of the screen before every key read
+
+Settings: FIREDESK_PRINTER (a file, or |COMMAND; default PRINTER.TXT),
+FIREDESK_DRIVE_A ... FIREDESK_DRIVE_P (default drives/A ... drives/P).
+
+Exit status: 0 the operator left the suite; 1 a platform error; 2 a usage
+error or a program that does not exist; 3 the key script ran out.
+)";
+}
+
+}  // namespace firedesk

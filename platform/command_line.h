@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace firedesk {
+
+// What the command line asks for.
+struct CommandLine {
+  enum class Action { run_program, run_tool, show_help };
+  Action action = Action::run_program;
+  std::string program = "FRONTDSK";   // run_program: the program to start
+  std::string tool;                   // run_tool: init, sample or keys
+  std::vector<std::string> tool_arguments;
+  std::optional<std::string> keys_file;     // --keys: headless, keys from this script
+  std::optional<std::string> screens_file;  // --screens: headless, snapshots to this file
+
+  bool headless() const { return keys_file.has_value() || screens_file.has_value(); }
+};
+
+// A command line that cannot be understood (exit status 2).
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+CommandLine parse_command_line(const std::vector<std::string>& arguments);
+
+// The text of `firedesk --help`.
+std::string usage_text();
+
+}  // namespace firedesk

@@ -1,0 +1,43 @@
+#include "platform/program_registry.h"
+
+#include <array>
+
+#include "platform/frontdsk.h"
+#include "platform/zksort.h"
+
+namespace firedesk {
+namespace {
+
+constexpr Edition REPORTS = Edition::reports;
+constexpr Edition UTILITIES = Edition::utilities;
+
+const std::array PROGRAMS = {
+    ProgramInfo{"FRONTDSK", REPORTS, run_frontdsk},
+    ProgramInfo{"ZKSORT", UTILITIES, run_zksort},
+    ProgramInfo{"REPORTER", REPORTS, nullptr},
+    ProgramInfo{"EDTMONTH", REPORTS, nullptr},
+    ProgramInfo{"CALLLIST", REPORTS, nullptr},
+    ProgramInfo{"SUMBUILD", REPORTS, nullptr},
+    ProgramInfo{"SUMUPDAT", REPORTS, nullptr},
+    ProgramInfo{"MONSUMRY", REPORTS, nullptr},
+    ProgramInfo{"TOOLMENU", UTILITIES, nullptr},
+    ProgramInfo{"BACKREST", UTILITIES, nullptr},
+    ProgramInfo{"MONTHEND", UTILITIES, nullptr},
+    ProgramInfo{"HISTLOAD", UTILITIES, nullptr},
+    ProgramInfo{"HISTPRNT", REPORTS, nullptr},
+    ProgramInfo{"DELREPRT", REPORTS, nullptr},
+    ProgramInfo{"YTDPURGE", REPORTS, nullptr},
+};
+
+}  // namespace
+
+std::span<const ProgramInfo> suite_programs() { return PROGRAMS; }
+
+const ProgramInfo* find_program(std::string_view name) {
+  for (const ProgramInfo& program : PROGRAMS) {
+    if (program.name == name) return &program;
+  }
+  return nullptr;
+}
+
+}  // namespace firedesk
