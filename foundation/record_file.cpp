@@ -1,0 +1,189 @@
+#include "foundation/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+#include "foundation/platform_error.h"
+
+namespace firedesk {
+
+namespace {
+
+// Callers take errno into a local at once: building the message may
+// allocate, and that may change errno.
+[[noreturn]] void throw_errno(int error, const std::string& what_failed) {
+  throw PlatformError(what_failed, std::strerror(error));
+}
+
+std::string record_text(std::uint32_t record_number, const std::filesystem::path& path) {
+  return "record " + std::to_string(record_number) + " of " + path.string();
+}
+
+int open_or_create(const std::filesystem::path& path) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    const int error = errno;
+    throw_errno(error, "cannot open " + path.string());
+  }
+  return fd;
+}
+
+}  // namespace
+
+RecordFile::RecordFile(std::filesystem::path path, std::size_t record_length)
+    : path_(std::move(path)), record_length_(record_length) {
+  if (record_length_ == 0) throw std::invalid_argument("record length 0 for " + path_.string());
+  fd_ = open_or_create(path_);
+}
+
+RecordFile RecordFile::create_empty(std::filesystem::path path, std::size_t record_length) {
+  if (record_length == 0) throw std::invalid_argument("record length 0 for " + path.string());
+  remove_file(path);
+  return RecordFile(std::move(path), record_length);
+}
+
+RecordFile::~RecordFile() {
+  // Everything was handed to the kernel by pwrite; a failure of close can
+  // no longer lose it, and a destructor must not throw.
+  if (fd_ >= 0) ::close(fd_);
+}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : path_(std::move(other.path_)),
+      record_length_(other.record_length_),
+      fd_(std::exchange(other.fd_, -1)),
+      reads_(other.reads_) {}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    path_ = std::move(other.path_);
+    record_length_ = other.record_length_;
+    fd_ = std::exchange(other.fd_, -1);
+    reads_ = other.reads_;
+  }
+  return *this;
+}
+
+std::uint64_t RecordFile::file_length() const {
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0) {
+    const int error = errno;
+    throw_errno(error, "cannot read the length of " + path_.string());
+  }
+  return static_cast<std::uint64_t>(status.st_size);
+}
+
+std::uint32_t RecordFile::record_count() const {
+  std::uint64_t count = file_length() / record_length_;
+  if (count > std::numeric_limits<std::uint32_t>::max()) {
+    throw PlatformError(path_.string(), "holds more records than can be numbered");
+  }
+  return static_cast<std::uint32_t>(count);
+}
+
+RecordStatus RecordFile::read(std::uint32_t record_number, std::string& record) {
+  if (record_number == 0) throw std::out_of_range("record 0 of " + path_.string());
+  // The end of the file shows as a short read, so a scan costs one pread per
+  // record and no fstat.
+  std::string buffer(record_length_, '\0');
+  const off_t start = static_cast<off_t>(static_cast<std::uint64_t>(record_number - 1) * record_length_);
+  std::size_t done = 0;
+  while (done < record_length_) {
+    ssize_t got = ::pread(fd_, buffer.data() + done, record_length_ - done, start + static_cast<off_t>(done));
+    if (got < 0) {
+      const int error = errno;
+      if (error == EINTR) continue;
+      throw_errno(error, "cannot read " + record_text(record_number, path_));
+    }
+    if (got == 0) return RecordStatus::beyond_end;
+    done += static_cast<std::size_t>(got);
+  }
+  record = std::move(buffer);
+  ++reads_;
+  return RecordStatus::ok;
+}
+
+std::string RecordFile::read_required(std::uint32_t record_number) {
+  std::string record;
+  if (read(record_number, record) != RecordStatus::ok) {
+    throw PlatformError(record_text(record_number, path_),
+                        "missing (the file holds " + std::to_string(record_count()) + " records)");
+  }
+  return record;
+}
+
+void RecordFile::write(std::uint32_t record_number, std::string_view record) {
+  if (record.size() != record_length_) {
+    throw std::invalid_argument("a record of " + std::to_string(record.size()) + " bytes for " + path_.string() +
+                                ", whose records are " + std::to_string(record_length_) + " bytes");
+  }
+  if (record_number == 0 || record_number - 1 > record_count()) {
+    throw std::out_of_range(record_text(record_number, path_) + " is past the end of the file");
+  }
+  const off_t start = static_cast<off_t>(static_cast<std::uint64_t>(record_number - 1) * record_length_);
+  std::size_t done = 0;
+  while (done < record.size()) {
+    ssize_t put = ::pwrite(fd_, record.data() + done, record.size() - done, start + static_cast<off_t>(done));
+    if (put < 0) {
+      const int error = errno;
+      if (error == EINTR) continue;
+      throw_errno(error, "cannot write " + record_text(record_number, path_));
+    }
+    if (put == 0) throw PlatformError("cannot write " + record_text(record_number, path_), "short write");
+    done += static_cast<std::size_t>(put);
+  }
+}
+
+void RecordFile::sync() {
+  if (::fsync(fd_) != 0) {
+    const int error = errno;
+    throw_errno(error, "cannot flush " + path_.string());
+  }
+}
+
+void remove_file(const std::filesystem::path& path) {
+  if (::unlink(path.c_str()) != 0) {
+    const int error = errno;
+    if (error == ENOENT) return;
+    throw_errno(error, "cannot delete " + path.string());
+  }
+}
+
+void rename_file(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    const int error = errno;
+    throw_errno(error, "cannot rename " + from.string() + " to " + to.string());
+  }
+  std::filesystem::path directory = to.parent_path();
+  sync_directory(directory.empty() ? std::filesystem::path(".") : directory);
+}
+
+void sync_directory(const std::filesystem::path& directory) {
+  int fd;
+  do {
+    fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    const int error = errno;
+    throw_errno(error, "cannot open the directory " + directory.string());
+  }
+  if (::fsync(fd) != 0) {
+    int error = errno;
+    ::close(fd);
+    throw_errno(error, "cannot flush the directory " + directory.string());
+  }
+  ::close(fd);
+}
+
+}  // namespace firedesk

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace firedesk {
+
+// The outcome of reading a record: the suite's `record_status`. A record
+// number beyond the end of the file is the one read condition the programs
+// handle (it ends a scan); every other failure throws PlatformError.
+enum class RecordStatus : int { ok = 0, beyond_end = -1 };
+
+// A file of fixed-length records, numbered from 1, with no header: record n
+// occupies bytes (n-1)*L to n*L-1. The number of records is the file length
+// divided by L; a partial record at the end is never read as a record.
+//
+// Opening a file that does not exist creates it empty, as the suite's
+// programs expect. The file is open from construction until the object goes
+// (move-only). Every failure of the system (open, read, write, a short write
+// such as a full disk, fsync) throws PlatformError naming the file and the
+// reason.
+class RecordFile {
+ public:
+  // Opens `path` for reading and writing, creating it empty when missing.
+  // A record length of 0 is a programming error (std::invalid_argument).
+  RecordFile(std::filesystem::path path, std::size_t record_length);
+
+  // A file that must start afresh: any file of that name is deleted and an
+  // empty one opened in its place.
+  static RecordFile create_empty(std::filesystem::path path, std::size_t record_length);
+
+  ~RecordFile();
+  RecordFile(RecordFile&& other) noexcept;
+  RecordFile& operator=(RecordFile&& other) noexcept;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::size_t record_length() const { return record_length_; }
+
+  // The file length divided by the record length, taken from the file as it
+  // stands now.
+  std::uint32_t record_count() const;
+
+  // Reads record `record_number` (from 1) into `record`, exactly
+  // record_length() bytes. A record beyond the end leaves `record` alone
+  // and gives RecordStatus::beyond_end. Record number 0 is a programming
+  // error (std::out_of_range).
+  RecordStatus read(std::uint32_t record_number, std::string& record);
+
+  // A record that must exist (record 1 of a control file, a record named by
+  // an index entry). When it is absent the suite's programs would wait for
+  // it forever; here that is a PlatformError ("record 1 of EOD04.DAT:
+  // missing ...").
+  std::string read_required(std::uint32_t record_number);
+
+  // Writes record `record_number`; record_count() + 1 appends one. The
+  // record must be exactly record_length() bytes (std::invalid_argument); a
+  // record number of 0 or past record_count() + 1 is a programming error
+  // (std::out_of_range).
+  void write(std::uint32_t record_number, std::string_view record);
+
+  // Flushes everything written to the disk (fsync).
+  void sync();
+
+  // How many records this object has read, for the benchmarks.
+  std::uint64_t reads() const { return reads_; }
+
+ private:
+  std::uint64_t file_length() const;
+
+  std::filesystem::path path_;
+  std::size_t record_length_ = 0;
+  int fd_ = -1;
+  std::uint64_t reads_ = 0;
+};
+
+// Deletes a file. A file that is not there is fine; any other failure is a
+// PlatformError.
+void remove_file(const std::filesystem::path& path);
+
+// Renames `from` over `to` in one step (the old `to` goes at the same moment
+// the new one appears), then flushes the directory of `to` so that the
+// rename survives a crash. PlatformError on failure.
+void rename_file(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Flushes a directory's entries (creations, renames, deletions) to the disk.
+void sync_directory(const std::filesystem::path& directory);
+
+}  // namespace firedesk

@@ -1,0 +1,160 @@
+#include "foundation/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "foundation/platform_error.h"
+#include "tests/support/temp_directory.h"
+
+namespace firedesk {
+namespace {
+
+using testing::read_file;
+using testing::TempDirectory;
+using testing::write_file;
+
+std::string message_of(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const PlatformError& error) {
+    return error.what();
+  }
+  ADD_FAILURE() << "no PlatformError";
+  return "";
+}
+
+TEST(RecordFile, CountsWholeRecordsAndNeverReadsThePartialTail) {
+  TempDirectory directory;
+  std::string bytes(1000, 'x');
+  bytes.replace(0, 450, std::string(450, 'a'));
+  bytes.replace(450, 450, std::string(450, 'b'));
+  write_file(directory / "DATA.DAT", bytes);
+
+  RecordFile file(directory / "DATA.DAT", 450);
+  EXPECT_EQ(file.record_count(), 2u);
+  std::string record;
+  ASSERT_EQ(file.read(2, record), RecordStatus::ok);
+  EXPECT_EQ(record, std::string(450, 'b'));
+  ASSERT_EQ(file.read(1, record), RecordStatus::ok);
+  EXPECT_EQ(record, std::string(450, 'a'));
+  EXPECT_EQ(file.read(3, record), RecordStatus::beyond_end);
+  EXPECT_EQ(record, std::string(450, 'a')) << "a read beyond the end leaves the record alone";
+  EXPECT_EQ(file.read(1000, record), RecordStatus::beyond_end);
+  EXPECT_EQ(file.reads(), 2u);
+  EXPECT_EQ(static_cast<int>(RecordStatus::beyond_end), -1);
+}
+
+TEST(RecordFile, OpeningAMissingFileCreatesItEmpty) {
+  TempDirectory directory;
+  RecordFile file(directory / "NEW.DAT", 16);
+  EXPECT_TRUE(std::filesystem::exists(directory / "NEW.DAT"));
+  EXPECT_EQ(std::filesystem::file_size(directory / "NEW.DAT"), 0u);
+  EXPECT_EQ(file.record_count(), 0u);
+  std::string record;
+  EXPECT_EQ(file.read(1, record), RecordStatus::beyond_end);
+}
+
+TEST(RecordFile, WritesInPlaceAppendsAndRefusesGaps) {
+  TempDirectory directory;
+  write_file(directory / "DATA.DAT", "AAAABBBBxx");  // two records and a partial tail
+  RecordFile file(directory / "DATA.DAT", 4);
+  file.write(3, "CCCC");  // the partial tail is overwritten by the appended record
+  file.write(1, "aaaa");
+  file.write(4, "DDDD");
+  EXPECT_EQ(read_file(directory / "DATA.DAT"), "aaaaBBBBCCCCDDDD");
+  EXPECT_EQ(file.record_count(), 4u);
+
+  EXPECT_THROW(file.write(6, "EEEE"), std::out_of_range);
+  EXPECT_THROW(file.write(0, "EEEE"), std::out_of_range);
+  EXPECT_THROW(file.write(5, "EEE"), std::invalid_argument);
+  EXPECT_THROW(file.write(5, "EEEEE"), std::invalid_argument);
+  std::string record;
+  EXPECT_THROW(file.read(0, record), std::out_of_range);
+  EXPECT_EQ(read_file(directory / "DATA.DAT"), "aaaaBBBBCCCCDDDD");
+
+  // A second handle on the same file sees the writes of the first at once.
+  RecordFile other(directory / "DATA.DAT", 4);
+  other.write(5, "EEEE");
+  EXPECT_EQ(file.record_count(), 5u);
+  ASSERT_EQ(file.read(5, record), RecordStatus::ok);
+  EXPECT_EQ(record, "EEEE");
+  file.sync();
+}
+
+TEST(RecordFile, RecordLengthZeroIsAProgrammingError) {
+  TempDirectory directory;
+  EXPECT_THROW(RecordFile(directory / "DATA.DAT", 0), std::invalid_argument);
+  EXPECT_THROW(RecordFile::create_empty(directory / "DATA.DAT", 0), std::invalid_argument);
+}
+
+TEST(RecordFile, MissingRequiredRecordNamesFileAndRecord) {
+  TempDirectory directory;
+  write_file(directory / "EOD04.DAT", "12345");
+  RecordFile file(directory / "EOD04.DAT", 5);
+  EXPECT_EQ(file.read_required(1), "12345");
+  std::string message = message_of([&] { file.read_required(2); });
+  EXPECT_NE(message.find("record 2 of " + (directory / "EOD04.DAT").string()), std::string::npos) << message;
+  EXPECT_NE(message.find("missing"), std::string::npos) << message;
+}
+
+TEST(RecordFile, SystemFailuresArePlatformErrorsNamingTheFile) {
+  TempDirectory directory;
+  std::filesystem::path unreachable = directory / "NO-SUCH-DIRECTORY" / "DATA.DAT";
+  std::string message = message_of([&] { RecordFile file(unreachable, 10); });
+  EXPECT_NE(message.find(unreachable.string()), std::string::npos) << message;
+  EXPECT_NE(message.find("No such file or directory"), std::string::npos) << message;
+
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand in for a full disk";
+  RecordFile full("/dev/full", 10);
+  message = message_of([&] { full.write(1, "0123456789"); });
+  EXPECT_NE(message.find("record 1 of /dev/full"), std::string::npos) << message;
+  EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
+}
+
+TEST(RecordFile, CreateEmptyStartsAfresh) {
+  TempDirectory directory;
+  write_file(directory / "WORK.TMP", "old contents");
+  RecordFile file = RecordFile::create_empty(directory / "WORK.TMP", 3);
+  EXPECT_EQ(file.record_count(), 0u);
+  EXPECT_EQ(std::filesystem::file_size(directory / "WORK.TMP"), 0u);
+  RecordFile missing = RecordFile::create_empty(directory / "OTHER.TMP", 3);
+  EXPECT_EQ(missing.record_count(), 0u);
+}
+
+TEST(RecordFile, MovedFileKeepsItsDescriptor) {
+  TempDirectory directory;
+  RecordFile first(directory / "DATA.DAT", 2);
+  first.write(1, "ab");
+  RecordFile second(std::move(first));
+  second.write(2, "cd");
+  RecordFile third(directory / "OTHER.DAT", 2);
+  third = std::move(second);
+  EXPECT_EQ(third.path(), directory / "DATA.DAT");
+  EXPECT_EQ(third.read_required(2), "cd");
+  EXPECT_EQ(read_file(directory / "DATA.DAT"), "abcd");
+}
+
+TEST(FileHelpers, RemoveRenameAndTheirFailures) {
+  TempDirectory directory;
+  EXPECT_NO_THROW(remove_file(directory / "MISSING.DAT"));
+  write_file(directory / "A.DAT", "new");
+  write_file(directory / "B.DAT", "old");
+  rename_file(directory / "A.DAT", directory / "B.DAT");
+  EXPECT_FALSE(std::filesystem::exists(directory / "A.DAT"));
+  EXPECT_EQ(read_file(directory / "B.DAT"), "new");
+  remove_file(directory / "B.DAT");
+  EXPECT_FALSE(std::filesystem::exists(directory / "B.DAT"));
+
+  std::filesystem::create_directory(directory / "SUB");
+  std::string message = message_of([&] { remove_file(directory / "SUB"); });
+  EXPECT_NE(message.find("cannot delete " + (directory / "SUB").string()), std::string::npos) << message;
+  message = message_of([&] { rename_file(directory / "A.DAT", directory / "B.DAT"); });
+  EXPECT_NE(message.find("cannot rename"), std::string::npos) << message;
+}
+
+}  // namespace
+}  // namespace firedesk
