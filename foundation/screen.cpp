@@ -21,7 +21,7 @@ void Screen::move_to(int row, int column) {
 
 void Screen::write(std::string_view text) {
   for (char c : text) {
-    if (cursor_row_ > ROWS) return;
+    if (cursor_row_ > ROWS) break;
     cells_[static_cast<std::size_t>(cursor_row_ - 1)][static_cast<std::size_t>(cursor_column_ - 1)] =
         Cell{c, attribute_};
     if (cursor_column_ < COLUMNS) {
