@@ -1,0 +1,143 @@
+#include "platform/zksort.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/drives.h"
+#include "foundation/platform_error.h"
+#include "foundation/sort_handoff.h"
+
+namespace firedesk {
+namespace {
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+std::string read_whole_file(const std::filesystem::path& file) {
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) throw PlatformError::from_errno("sort file " + file.string());
+  struct stat status {};
+  if (::fstat(fd.get(), &status) != 0) throw PlatformError::from_errno("sort file " + file.string());
+  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw PlatformError::from_errno("sort file " + file.string());
+    if (got == 0) throw PlatformError("sort file " + file.string(), "it shrank while it was read");
+    done += static_cast<std::size_t>(got);
+  }
+  return bytes;
+}
+
+void write_whole_file(const std::filesystem::path& file, std::string_view bytes) {
+  FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (fd.get() < 0) throw PlatformError::from_errno("sort work file " + file.string());
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) throw PlatformError::from_errno("sort work file " + file.string());
+    done += static_cast<std::size_t>(put);
+  }
+  if (::fsync(fd.get()) != 0) throw PlatformError::from_errno("sort work file " + file.string());
+  if (::close(fd.release()) != 0) throw PlatformError::from_errno("sort work file " + file.string());
+}
+
+// The first eight bytes of a record as a big-endian number: comparing these
+// numbers compares the records' first eight bytes in byte order.
+std::uint64_t leading_bytes(const char* record, std::size_t record_length) {
+  std::uint64_t value = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    value = (value << 8) | (i < record_length ? static_cast<unsigned char>(record[i]) : 0U);
+  }
+  return value;
+}
+
+std::string sorted_records(const std::string& bytes, std::size_t record_length) {
+  const std::size_t count = bytes.size() / record_length;
+  struct SortKey {
+    std::uint64_t leading;
+    std::uint32_t record;
+  };
+  std::vector<SortKey> keys(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    keys[i] = SortKey{leading_bytes(bytes.data() + i * record_length, record_length), static_cast<std::uint32_t>(i)};
+  }
+  const std::size_t rest = record_length > 8 ? record_length - 8 : 0;
+  std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
+    if (a.leading != b.leading) return a.leading < b.leading;
+    if (rest == 0) return false;
+    return std::memcmp(bytes.data() + a.record * record_length + 8, bytes.data() + b.record * record_length + 8,
+                       rest) < 0;
+  });
+  std::string sorted(bytes.size(), '\0');
+  for (std::size_t i = 0; i < count; ++i) {
+    std::memcpy(sorted.data() + i * record_length, bytes.data() + keys[i].record * record_length, record_length);
+  }
+  return sorted;
+}
+
+}  // namespace
+
+void sort_record_file(const std::filesystem::path& file, std::size_t record_length) {
+  if (record_length == 0) throw PlatformError("sort file " + file.string(), "the record length is 0");
+  const std::string bytes = read_whole_file(file);
+  if (bytes.size() % record_length != 0) {
+    throw PlatformError("sort file " + file.string(), "its length " + std::to_string(bytes.size()) +
+                                                          " is not a multiple of the record length " +
+                                                          std::to_string(record_length));
+  }
+  if (bytes.size() / record_length > UINT32_MAX) {
+    throw PlatformError("sort file " + file.string(), "it holds more records than the sort can number");
+  }
+  const std::filesystem::path work = file.string() + ".sorting";
+  write_whole_file(work, sorted_records(bytes, record_length));
+  if (::rename(work.c_str(), file.c_str()) != 0) {
+    const PlatformError failure = PlatformError::from_errno("sort file " + file.string());
+    ::unlink(work.c_str());
+    throw failure;
+  }
+}
+
+NextProgram run_zksort(ProgramContext& context) {
+  const std::optional<SortHandoffRecord> request = peek_sort_handoff(context.data_directory);
+  if (!request) throw PlatformError(std::string(SORT_HANDOFF_FILE), "there is no sort request");
+  const std::string& file_name = request->sort_file_name;
+  const double length = request->sort_record_length;
+  if (!is_plain_file_name(file_name)) {
+    throw PlatformError(std::string(SORT_HANDOFF_FILE), "\"" + file_name + "\" is not a file of the data directory");
+  }
+  if (!(length >= 1) || length != std::floor(length) || length > 65535) {
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%g", length);
+    throw PlatformError(std::string(SORT_HANDOFF_FILE), "the record length of " + file_name + " is " + shown +
+                                                            ", not a whole number of bytes");
+  }
+  sort_record_file(context.data_file(file_name), static_cast<std::size_t>(length));
+  return hand_over(request->next_program);
+}
+
+}  // namespace firedesk

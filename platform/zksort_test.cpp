@@ -1,0 +1,66 @@
+#include "platform/zksort.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "foundation/platform_error.h"
+#include "tests/support/temp_directory.h"
+
+namespace firedesk {
+namespace {
+
+using testing::read_file;
+using testing::TempDirectory;
+using testing::write_file;
+
+std::vector<std::string> records_of(const std::string& bytes, std::size_t length) {
+  std::vector<std::string> records;
+  for (std::size_t at = 0; at < bytes.size(); at += length) records.push_back(bytes.substr(at, length));
+  return records;
+}
+
+TEST(Zksort, SortsRecordsByTheirBytesOverTheWholeLength) {
+  TempDirectory dir;
+  std::mt19937 random(7);
+  for (std::size_t length : {1u, 3u, 8u, 16u, 19u}) {
+    std::string bytes;
+    for (int i = 0; i < 500; ++i) {
+      // Few distinct leading bytes, so that ties are decided past byte 8;
+      // bytes above 127 must sort after the others.
+      for (std::size_t b = 0; b < length; ++b) {
+        bytes += static_cast<char>(b < 9 ? "A\xE9 "[random() % 3] : static_cast<char>(random() % 256));
+      }
+    }
+    write_file(dir / "FILE.IDX", bytes);
+    sort_record_file(dir / "FILE.IDX", length);
+    std::vector<std::string> expected = records_of(bytes, length);
+    std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+      return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+      });
+    });
+    EXPECT_EQ(records_of(read_file(dir / "FILE.IDX"), length), expected) << "record length " << length;
+  }
+}
+
+TEST(Zksort, RefusesAndLeavesTheFileAsItWas) {
+  TempDirectory dir;
+  write_file(dir / "ODD.IDX", std::string(33, 'x'));
+  EXPECT_THROW(sort_record_file(dir / "ODD.IDX", 16), PlatformError);
+  EXPECT_THROW(sort_record_file(dir / "ODD.IDX", 0), PlatformError);
+  EXPECT_EQ(read_file(dir / "ODD.IDX"), std::string(33, 'x'));
+  EXPECT_THROW(sort_record_file(dir / "MISSING.IDX", 16), PlatformError);
+  EXPECT_FALSE(std::filesystem::exists(dir / "MISSING.IDX"));
+}
+
+TEST(Zksort, AnEmptyFileStaysEmpty) {
+  TempDirectory dir;
+  write_file(dir / "EMPTY.RDX", "");
+  sort_record_file(dir / "EMPTY.RDX", 18);
+  EXPECT_EQ(read_file(dir / "EMPTY.RDX"), "");
+}
+
+}  // namespace
+}  // namespace firedesk
