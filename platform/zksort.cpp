@@ -76,23 +76,51 @@ std::uint64_t leading_bytes(const char* record, std::size_t record_length) {
   return value;
 }
 
+struct SortKey {
+  std::uint64_t leading;  // the record's first eight bytes, big-endian
+  std::uint32_t record;   // its number in the file, from 0
+};
+
+// Orders the keys by their leading bytes: a least-significant-digit radix
+// sort on 16-bit digits, stable, linear in the number of records. A pass
+// whose digit is the same for every key is skipped.
+void radix_sort(std::vector<SortKey>& keys) {
+  constexpr std::size_t BUCKETS = 1 << 16;
+  std::vector<SortKey> moved(keys.size());
+  std::vector<std::size_t> start(BUCKETS + 1);
+  for (int shift = 0; shift < 64; shift += 16) {
+    std::fill(start.begin(), start.end(), 0);
+    for (const SortKey& key : keys) ++start[((key.leading >> shift) & 0xFFFF) + 1];
+    if (std::find(start.begin(), start.end(), keys.size()) != start.end()) continue;
+    for (std::size_t bucket = 1; bucket <= BUCKETS; ++bucket) start[bucket] += start[bucket - 1];
+    for (const SortKey& key : keys) moved[start[(key.leading >> shift) & 0xFFFF]++] = key;
+    keys.swap(moved);
+  }
+}
+
 std::string sorted_records(const std::string& bytes, std::size_t record_length) {
   const std::size_t count = bytes.size() / record_length;
-  struct SortKey {
-    std::uint64_t leading;
-    std::uint32_t record;
-  };
   std::vector<SortKey> keys(count);
   for (std::size_t i = 0; i < count; ++i) {
     keys[i] = SortKey{leading_bytes(bytes.data() + i * record_length, record_length), static_cast<std::uint32_t>(i)};
   }
-  const std::size_t rest = record_length > 8 ? record_length - 8 : 0;
-  std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
-    if (a.leading != b.leading) return a.leading < b.leading;
-    if (rest == 0) return false;
-    return std::memcmp(bytes.data() + a.record * record_length + 8, bytes.data() + b.record * record_length + 8,
-                       rest) < 0;
-  });
+  radix_sort(keys);
+
+  // Records that share their first eight bytes are ordered by the rest.
+  if (record_length > 8) {
+    const std::size_t rest = record_length - 8;
+    const auto by_rest = [&](const SortKey& a, const SortKey& b) {
+      return std::memcmp(bytes.data() + a.record * record_length + 8, bytes.data() + b.record * record_length + 8,
+                         rest) < 0;
+    };
+    for (auto run = keys.begin(); run != keys.end();) {
+      auto run_end = run + 1;
+      while (run_end != keys.end() && run_end->leading == run->leading) ++run_end;
+      if (run_end - run > 1) std::sort(run, run_end, by_rest);
+      run = run_end;
+    }
+  }
+
   std::string sorted(bytes.size(), '\0');
   for (std::size_t i = 0; i < count; ++i) {
     std::memcpy(sorted.data() + i * record_length, bytes.data() + keys[i].record * record_length, record_length);

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# run.sh BUILD_DIR: runs every benchmark of an optimised build.
+set -euo pipefail
+build=$1
+echo "== ZKSORT against GNU sort"
+"$build/bench/zksort_bench"
+echo
+echo "== find_index_entry over 1,000,000 entries"
+"$build/bench/index_search_bench" --benchmark_counters_tabular=true
