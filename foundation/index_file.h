@@ -62,8 +62,7 @@ using IndexEntryReader = std::function<IndexEntry(std::uint32_t entry_number)>;
 // entry is above or below the key, until the key is found or mid + 1 = hi.
 // That takes at most ceil(log2 n) + 3 reads. Only entries 1 to n are ever
 // read, and the search ends even when the reader contradicts itself.
-IndexSearchResult find_index_entry(std::uint32_t entry_count, std::string_view key,
-                                   const IndexEntryReader& read_entry);
+IndexSearchResult find_index_entry(std::uint32_t entry_count, std::string_view key, const IndexEntryReader& read_entry);
 
 // The same over an index file of `key_length`-byte keys. The entry count is
 // the one kept for the file (it is not the file's length); an index file

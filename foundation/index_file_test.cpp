@@ -32,8 +32,8 @@ TEST(IndexEntry, DecodesRecordNumbersLeniently) {
     std::uint32_t record_number;
   };
   const Case cases[] = {
-      {"000042", 42},  {"999999", 999999}, {"    42", 42}, {"  4 2 ", 4},        {"42abcd", 42},
-      {"ABCDEF", 0},   {"-00003", 0},      {"      ", 0}, {"\xff\x01\x02zz9", 0}, {"+12345", 0},
+      {"000042", 42}, {"999999", 999999}, {"    42", 42}, {"  4 2 ", 4},          {"42abcd", 42},
+      {"ABCDEF", 0},  {"-00003", 0},      {"      ", 0},  {"\xff\x01\x02zz9", 0}, {"+12345", 0},
   };
   for (const Case& c : cases) {
     const std::string bytes = "KEY" + c.digits + "  ";
@@ -95,8 +95,8 @@ TEST(FindIndexEntry, ProbesEntriesInTheFixedOrder) {
   for (const Case& c : cases) {
     ProbedIndex index{c.keys, {}};
     const IndexSearchResult result = index.find(c.key);
-    const IndexSearchResult expected =
-        c.found_entry == 0 ? IndexSearchResult{false, result.record_number} : IndexSearchResult{true, 100 + c.found_entry};
+    const IndexSearchResult expected = c.found_entry == 0 ? IndexSearchResult{false, result.record_number}
+                                                          : IndexSearchResult{true, 100 + c.found_entry};
     EXPECT_EQ(result, expected) << c.key << " among " << c.keys.size();
     EXPECT_EQ(index.probes, c.probes) << c.key << " among " << c.keys.size();
   }

@@ -82,8 +82,7 @@ TEST(SortHandoff, WritingReplacesAFileLeftFromEarlier) {
   const SortHandoffRecord menu{"TOOLMENU", '1', "TOOLMENU", 0};
   write_sort_handoff(directory.path(), menu);
   EXPECT_EQ(read_file(directory / "ZKSORTK.DAT"), encode_sort_handoff(menu));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1)
-      << "no temporary file is left";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1) << "no temporary file is left";
   EXPECT_EQ(read_sort_handoff(directory.path()), menu);
 }
 

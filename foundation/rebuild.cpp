@@ -1,0 +1,75 @@
+#include "foundation/rebuild.h"
+
+#include <stdexcept>
+#include <system_error>
+
+#include "foundation/index_file.h"
+#include "foundation/platform_error.h"
+#include "foundation/record_file.h"
+
+namespace firedesk {
+
+namespace {
+
+std::filesystem::path comparable(const std::filesystem::path& path) {
+  return std::filesystem::absolute(path).lexically_normal();
+}
+
+void require_distinct(const std::filesystem::path (&paths)[4]) {
+  for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t j = i + 1; j < 4; ++j) {
+      if (comparable(paths[i]) == comparable(paths[j])) {
+        throw std::invalid_argument("the rebuild would use " + paths[i].string() + " twice");
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::filesystem::path rebuild_work_path(const std::filesystem::path& data_path) {
+  std::filesystem::path work = data_path;
+  work.replace_extension(".TMP");
+  return work;
+}
+
+std::uint32_t rebuild_without_deleted(const std::filesystem::path& data_path, std::size_t record_length,
+                                      const std::filesystem::path& index_path, std::size_t key_length,
+                                      const IsDeletedRecord& is_deleted, const RecordKeyOf& key_of) {
+  const std::filesystem::path work_path = rebuild_work_path(data_path);
+  const std::filesystem::path new_index_path = index_path.string() + ".NEW";
+  require_distinct({data_path, work_path, index_path, new_index_path});
+
+  std::uint32_t kept = 0;
+  try {
+    RecordFile data(data_path, record_length);
+    RecordFile work = RecordFile::create_empty(work_path, record_length);
+    RecordFile new_index = RecordFile::create_empty(new_index_path, index_record_length(key_length));
+    std::string record;
+    for (std::uint32_t r = 1; data.read(r, record) == RecordStatus::ok; ++r) {
+      if (is_deleted(record)) continue;
+      if (kept == INDEX_MAX_RECORD_NUMBER) {
+        throw PlatformError(data_path.string(), "holds more records than an index entry can number");
+      }
+      ++kept;
+      work.write(kept, record);
+      new_index.write(kept, encode_index_entry({key_of(record), kept}, key_length));
+    }
+    work.sync();
+    new_index.sync();
+  } catch (...) {
+    // Neither work file holds anything that is not still in the data file.
+    std::error_code ignored;
+    std::filesystem::remove(work_path, ignored);
+    std::filesystem::remove(new_index_path, ignored);
+    throw;
+  }
+
+  // The data file goes first: a crash between the renames leaves the new
+  // data whole beside the old index, which can be made again from it.
+  rename_file(work_path, data_path);
+  rename_file(new_index_path, index_path);
+  return kept;
+}
+
+}  // namespace firedesk
