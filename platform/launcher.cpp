@@ -3,6 +3,18 @@
 #include "platform/headless_terminal.h"
 
 namespace firedesk {
+namespace {
+
+// A program that failed still printed what it printed: that is its job. A
+// failure to end the job is not the failure being reported.
+void end_job_after_failure(Printer& printer) {
+  try {
+    printer.end_job();
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
 
 NextProgram run_program(std::string_view name, Edition edition, ProgramEntry entry, Platform& platform) {
   platform.terminal.set_program_name(name);
@@ -13,15 +25,10 @@ NextProgram run_program(std::string_view name, Edition edition, ProgramEntry ent
   try {
     next = entry(context);
   } catch (const KeyScriptExhausted&) {
-    printer.end_job();
+    end_job_after_failure(printer);
     throw;
   } catch (const std::exception& failure) {
-    // The output printed so far is still this run's job; a failure to end it
-    // is not the failure being reported.
-    try {
-      printer.end_job();
-    } catch (const std::exception&) {
-    }
+    end_job_after_failure(printer);
     throw ProgramFailure(std::string(name), failure.what());
   }
   try {
