@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -46,12 +47,16 @@ void search(benchmark::State& state, bool present) {
   firedesk::RecordFile index(fixture.dir / "ZKR04001.IDX", firedesk::index_record_length(KEY_LENGTH));
   std::mt19937 random(42);
   std::uint64_t searches = 0;
+  std::uint64_t most_reads = 0;
   for (auto _ : state) {
     const std::uint32_t n = 2 * (random() % ENTRIES + 1) + (present ? 0 : 1);
+    const std::uint64_t reads_before = index.reads();
     benchmark::DoNotOptimize(firedesk::find_index_entry(index, ENTRIES, key_of(n), KEY_LENGTH));
+    most_reads = std::max(most_reads, index.reads() - reads_before);
     ++searches;
   }
   state.counters["reads_per_search"] = static_cast<double>(index.reads()) / static_cast<double>(searches);
+  state.counters["most_reads"] = static_cast<double>(most_reads);
   state.counters["log2_n_plus_3"] = std::log2(ENTRIES) + 3;
 }
 
