@@ -223,6 +223,38 @@ std::optional<Key> key_for_code(int code) {
   return std::nullopt;
 }
 
+struct KeySequence {
+  const char* bytes;
+  int code;
+};
+
+// What common terminals send for the keys the suite uses. A terminal whose
+// terminfo entry does not match what it sends (tmux or PuTTY run under TERM
+// xterm send "ESC [ 1 ~" for Home; the Linux console sends "ESC [ [ A" for
+// F1) would otherwise deliver the bytes of the sequence as keys.
+const std::array<KeySequence, 44> COMMON_KEY_SEQUENCES = {{
+    {"\033OP", KEY_F(1)},   {"\033OQ", KEY_F(2)},   {"\033OR", KEY_F(3)},    {"\033OS", KEY_F(4)},
+    {"\033[11~", KEY_F(1)}, {"\033[12~", KEY_F(2)}, {"\033[13~", KEY_F(3)},  {"\033[14~", KEY_F(4)},
+    {"\033[[A", KEY_F(1)},  {"\033[[B", KEY_F(2)},  {"\033[[C", KEY_F(3)},   {"\033[[D", KEY_F(4)},
+    {"\033[[E", KEY_F(5)},  {"\033[15~", KEY_F(5)}, {"\033[17~", KEY_F(6)},  {"\033[18~", KEY_F(7)},
+    {"\033[19~", KEY_F(8)}, {"\033[20~", KEY_F(9)}, {"\033[21~", KEY_F(10)}, {"\033[A", KEY_UP},
+    {"\033[B", KEY_DOWN},   {"\033[C", KEY_RIGHT},  {"\033[D", KEY_LEFT},    {"\033OA", KEY_UP},
+    {"\033OB", KEY_DOWN},   {"\033OC", KEY_RIGHT},  {"\033OD", KEY_LEFT},    {"\033[1~", KEY_HOME},
+    {"\033[7~", KEY_HOME},  {"\033[H", KEY_HOME},   {"\033OH", KEY_HOME},    {"\033[4~", KEY_END},
+    {"\033[8~", KEY_END},   {"\033[F", KEY_END},    {"\033OF", KEY_END},     {"\033[2~", KEY_IC},
+    {"\033[3~", KEY_DC},    {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE},  {"\033[E", KEY_B2},
+    {"\033OE", KEY_B2},     {"\033[G", KEY_B2},     {"\033[Z", KEY_BTAB},    {"\033OM", CURSES_KEY_ENTER},
+}};
+
+// Teaches curses the common sequences its terminfo entry leaves out. A
+// sequence the entry already gives a meaning, or one that would clash with
+// one of its sequences, is left as the entry has it.
+void add_common_key_sequences() {
+  for (const KeySequence& sequence : COMMON_KEY_SEQUENCES) {
+    if (::key_defined(sequence.bytes) == 0) ::define_key(sequence.bytes, sequence.code);
+  }
+}
+
 chtype glyph(const Cell& cell) {
   if (cell.attribute == Attribute::hidden) return static_cast<chtype>(' ');
   const auto c = static_cast<unsigned char>(cell.character);
@@ -273,6 +305,7 @@ NcursesTerminal::NcursesTerminal() {
   ::intrflush(stdscr, FALSE);
   ::keypad(stdscr, TRUE);
   ::meta(stdscr, TRUE);
+  add_common_key_sequences();
   // Esc alone must not wait long for the rest of an escape sequence.
   ::set_escdelay(25);
   ::werase(stdscr);
