@@ -35,12 +35,12 @@ class NcursesTerminal : public Terminal {
   // Presents, then waits for a key. F1 to F10 arrive as extended keys 59 to
   // 68; arrows, Home, End, PgUp, PgDn, Ins and Del as their extended keys;
   // every form of backspace as 8, Enter as 13; other characters as
-  // themselves. Besides what the terminfo entry of TERM lists, the sequences
-  // that common terminals send for these keys are known (tmux, PuTTY, the
-  // Linux console, rxvt). Keys the suite has no use for are skipped. When the terminal
-  // is made smaller than 80 x 25 a one-line notice replaces the screen until
-  // it is large enough again; keys typed meanwhile are dropped. Throws
-  // PlatformError when the keyboard can no longer be read.
+  // themselves. Besides the sequences that the terminfo entry of TERM lists,
+  // those that common terminals send for these keys are known (tmux, PuTTY,
+  // the Linux console, rxvt). Keys the suite has no use for are skipped.
+  // When the terminal is made smaller than 80 x 25 a one-line notice replaces
+  // the screen until it is large enough again; keys typed meanwhile are
+  // dropped. Throws PlatformError when the keyboard can no longer be read.
   Key read_key() override;
 
   void beep() override;
