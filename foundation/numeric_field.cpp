@@ -51,7 +51,7 @@ std::string display_text(double value, int length, int decimals) {
   const std::string fraction = all.substr(all.size() - static_cast<std::size_t>(decimals));
   std::string whole = (value < 0 ? "-" : "") + all.substr(0, all.size() - static_cast<std::size_t>(decimals));
   const int positions = length - decimals;
-  // A zero before the point gives way to the sign when the mask has no room for both.
+  // A lone zero before the point is left out when the mask has no room for it.
   if (decimals > 0 && static_cast<int>(whole.size()) > positions && whole.back() == '0' &&
       all.size() == static_cast<std::size_t>(decimals) + 1) {
     whole.pop_back();

@@ -218,7 +218,8 @@ TEST(NumericField, ValueThatDoesNotFitItsMaskIsShownAfterAPercentSign) {
     enter_numeric_field(rig.console, field);
     EXPECT_EQ(field.result, c.result);
     const std::string shown = c.shown;
-    EXPECT_EQ(rig.screen().text_at(12, c.column, 81 - c.column), shown + std::string(81 - c.column - shown.size(), ' '));
+    const int to_row_end = 81 - c.column;
+    EXPECT_EQ(rig.screen().text_at(12, c.column, to_row_end), shown + std::string(to_row_end - shown.size(), ' '));
     EXPECT_EQ(rig.screen().row_text(13), std::string(80, ' '));
   }
 }
@@ -257,6 +258,15 @@ TEST(NumericField, LongFieldsReadTheirDigitsWithoutOverflow) {
   // Twenty nines are far above the maximum: the field asks again.
   EXPECT_EQ(field.result, 12);
   EXPECT_EQ(rig.screen().text_at(3, 1, 20), std::string(18, ' ') + "12");
+}
+
+TEST(NumericField, DefaultPrintedInExponentFormIsReadBack) {
+  EditorRig rig("<ENTER>");
+  NumericField field{.row = 3, .column = 1, .length = 12, .minimum = 0, .maximum = 1e12f, .default_value = 1e10f,
+                     .decimals = 0, .result = 0};
+  enter_numeric_field(rig.console, field);
+  EXPECT_EQ(field.result, 1e10f);
+  EXPECT_EQ(rig.screen().text_at(3, 1, 12), " 10000000000");
 }
 
 TEST(NumericField, FieldThatDoesNotFitIsAProgrammingError) {
