@@ -36,7 +36,8 @@ struct IndexFixture {
     for (std::uint32_t i = 1; i <= ENTRIES; ++i) {
       bytes += firedesk::encode_index_entry({key_of(2 * i), i % 999'999 + 1}, KEY_LENGTH);
     }
-    std::ofstream(dir / "ZKR04001.IDX", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(dir / "ZKR04001.IDX", std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
   ~IndexFixture() { std::filesystem::remove_all(dir); }
   std::filesystem::path dir;

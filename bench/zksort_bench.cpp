@@ -71,11 +71,12 @@ int main() {
 
   const double zksort = best_seconds([&] { write_file(dir / "ZKR04001.IDX", entries); },
                                      [&] { firedesk::sort_record_file(dir / "ZKR04001.IDX", ENTRY_LENGTH); });
-  const std::string command = "LC_ALL=C sort -o '" + (dir / "sorted.txt").string() + "' '" +
-                              (dir / "keys.txt").string() + "'";
-  const double gnu_sort = best_seconds([] {}, [&] {
-    if (std::system(command.c_str()) != 0) std::exit(1);
-  });
+  const std::string command =
+      "LC_ALL=C sort -o '" + (dir / "sorted.txt").string() + "' '" + (dir / "keys.txt").string() + "'";
+  const double gnu_sort = best_seconds([] {},
+                                       [&] {
+                                         if (std::system(command.c_str()) != 0) std::exit(1);
+                                       });
 
   std::printf("ZKSORT, %d entries of %zu bytes: %.3f s\n", ENTRIES, ENTRY_LENGTH, zksort);
   std::printf("LC_ALL=C sort, the same keys as lines: %.3f s\n", gnu_sort);

@@ -17,15 +17,14 @@ std::size_t Drives::slot(char letter) {
   return static_cast<std::size_t>(letter - 'A');
 }
 
-void Drives::insert(char letter, std::filesystem::path directory) {
-  directories_[slot(letter)] = std::move(directory);
-}
+void Drives::insert(char letter, std::filesystem::path directory) { directories_[slot(letter)] = std::move(directory); }
 
 std::filesystem::path Drives::directory(char letter) const {
   const std::filesystem::path& path = directories_[slot(letter)];
   std::error_code error;
   if (path.empty() || !std::filesystem::is_directory(path, error)) {
-    throw PlatformError(std::string("drive ") + letter + ":", "not ready (no diskette directory " + path.string() + ")");
+    throw PlatformError(std::string("drive ") + letter + ":",
+                        "not ready (no diskette directory " + path.string() + ")");
   }
   return path;
 }

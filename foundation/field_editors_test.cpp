@@ -22,9 +22,9 @@ TEST(IsValidDate, ChecksTheDayAgainstTheMonth) {
     bool valid;
   };
   const Case cases[] = {
-      {2, 29, 84, true},  {2, 29, 85, false}, {2, 28, 85, true},  {2, 30, 84, false}, {4, 31, 85, false},
+      {2, 29, 84, true},  {2, 29, 85, false},  {2, 28, 85, true},  {2, 30, 84, false}, {4, 31, 85, false},
       {4, 30, 85, true},  {11, 31, 85, false}, {12, 31, 85, true}, {1, 32, 85, false}, {13, 31, 85, true},
-      {0, 10, 85, false}, {5, 0, 85, false},  {13, 5, 85, true},  {2, 29, 0, true},
+      {0, 10, 85, false}, {5, 0, 85, false},   {13, 5, 85, true},  {2, 29, 0, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(is_valid_date(c.month, c.day, c.year), c.valid) << c.month << "/" << c.day << "/" << c.year;
@@ -81,8 +81,13 @@ struct DateScreen {
       const float minimum = field == 3 ? 0 : 1;
       const float maximum = field == 1 ? 12 : field == 2 ? 31 : 99;
       float& value = date[static_cast<std::size_t>(field - 1)];
-      NumericField part{.row = 10, .column = static_cast<int16_t>(37 + 3 * (field - 1)), .length = 2,
-                        .minimum = minimum, .maximum = maximum, .default_value = value, .decimals = 0,
+      NumericField part{.row = 10,
+                        .column = static_cast<int16_t>(37 + 3 * (field - 1)),
+                        .length = 2,
+                        .minimum = minimum,
+                        .maximum = maximum,
+                        .default_value = value,
+                        .decimals = 0,
                         .result = 0};
       enter_numeric_field(console, part);
       value = part.result;

@@ -15,9 +15,8 @@ TEST(FunctionKeys, CharactersAndExitCodes) {
     unsigned char character;
     int16_t exit_code;
   };
-  const Case cases[] = {{1, 1, EXIT_F1},   {2, 2, EXIT_F2},   {3, 3, EXIT_F3},   {4, 4, EXIT_F4},
-                        {5, 6, EXIT_F5},   {6, 14, EXIT_F6},  {7, 15, EXIT_F7},  {8, 17, EXIT_F8},
-                        {9, 20, EXIT_F9},  {10, 21, EXIT_F10}};
+  const Case cases[] = {{1, 1, EXIT_F1},  {2, 2, EXIT_F2},  {3, 3, EXIT_F3},  {4, 4, EXIT_F4},  {5, 6, EXIT_F5},
+                        {6, 14, EXIT_F6}, {7, 15, EXIT_F7}, {8, 17, EXIT_F8}, {9, 20, EXIT_F9}, {10, 21, EXIT_F10}};
   for (const Case& c : cases) {
     EXPECT_EQ(translate_function_key(function_key(c.number)), Key::plain(c.character)) << "F" << c.number;
     EXPECT_EQ(function_key_exit_code(Key::plain(c.character)), c.exit_code) << "F" << c.number;

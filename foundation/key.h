@@ -36,8 +36,6 @@ inline constexpr unsigned char SCAN_DELETE = 83;
 
 // The extended key of function key F1 to F10 as the keyboard sends it before
 // the suite installs its function-key table.
-constexpr Key function_key(int number) {
-  return Key::extended(static_cast<unsigned char>(SCAN_F1 + number - 1));
-}
+constexpr Key function_key(int number) { return Key::extended(static_cast<unsigned char>(SCAN_F1 + number - 1)); }
 
 }  // namespace firedesk

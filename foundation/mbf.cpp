@@ -74,8 +74,8 @@ void encode_mbf(Float value, char* bytes, std::size_t size, const char* kind) {
   if (biased > 255) {
     char shown[32];
     std::snprintf(shown, sizeof shown, "%.7Lg", static_cast<long double>(value));
-    throw std::range_error(std::string("number too large for an MBF ") + kind + " (largest is just below 2^127): " +
-                           shown);
+    throw std::range_error(std::string("number too large for an MBF ") + kind +
+                           " (largest is just below 2^127): " + shown);
   }
   // MBF has no subnormal numbers: what lies below 2^-128 after rounding is 0.
   if (biased < 1) {

@@ -62,9 +62,8 @@ struct SingleCase {
 
 TEST(Mbf, SingleGoldenBytes) {
   const std::vector<SingleCase> cases = {
-      {1, "00 00 00 81"},   {0.5, "00 00 00 80"}, {10, "00 00 20 84"},  {16, "00 00 00 85"},
-      {19, "00 00 18 85"},  {450, "00 00 61 89"}, {-1, "00 00 80 81"},  {0, "00 00 00 00"},
-      {0.1f, "CD CC 4C 7D"}, {-450, "00 00 E1 89"},
+      {1, "00 00 00 81"},   {0.5, "00 00 00 80"}, {10, "00 00 20 84"}, {16, "00 00 00 85"},   {19, "00 00 18 85"},
+      {450, "00 00 61 89"}, {-1, "00 00 80 81"},  {0, "00 00 00 00"},  {0.1f, "CD CC 4C 7D"}, {-450, "00 00 E1 89"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(single_of(c.value), c.bytes) << c.value;
@@ -146,13 +145,13 @@ TEST(Mbf, EveryDoubleRoundTripsExactly) {
 
 TEST(Mbf, EncodingRoundsToNearestTiesToEven) {
   const std::vector<SingleCase> singles = {
-      {1 + std::ldexp(1.0, -24), "00 00 00 81"},                           // tie, 1 is even
-      {1 + 3 * std::ldexp(1.0, -24), "02 00 00 81"},                       // tie, up to even
-      {1 + std::ldexp(1.0, -24) + std::ldexp(1.0, -40), "01 00 00 81"},    // above the tie
-      {-(1 + 3 * std::ldexp(1.0, -24)), "02 00 80 81"},                    // sign does not matter
-      {1 - std::ldexp(1.0, -25), "00 00 00 81"},                           // carry into the exponent
-      {1 - std::ldexp(1.0, -25) - std::ldexp(1.0, -40), "FF FF 7F 80"},    // just below the tie
-      {std::ldexp(1 - std::ldexp(1.0, -25), -128), "00 00 00 01"},         // carry up to the smallest
+      {1 + std::ldexp(1.0, -24), "00 00 00 81"},                         // tie, 1 is even
+      {1 + 3 * std::ldexp(1.0, -24), "02 00 00 81"},                     // tie, up to even
+      {1 + std::ldexp(1.0, -24) + std::ldexp(1.0, -40), "01 00 00 81"},  // above the tie
+      {-(1 + 3 * std::ldexp(1.0, -24)), "02 00 80 81"},                  // sign does not matter
+      {1 - std::ldexp(1.0, -25), "00 00 00 81"},                         // carry into the exponent
+      {1 - std::ldexp(1.0, -25) - std::ldexp(1.0, -40), "FF FF 7F 80"},  // just below the tie
+      {std::ldexp(1 - std::ldexp(1.0, -25), -128), "00 00 00 01"},       // carry up to the smallest
   };
   for (const auto& c : singles) EXPECT_EQ(single_of(c.value), c.bytes) << c.bytes;
 
@@ -170,14 +169,14 @@ TEST(Mbf, TooLargeInfinityAndNanThrow) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   char bytes[MBF_DOUBLE_SIZE];
-  for (const double value : {std::ldexp(1.0, 127), -std::ldexp(1.0, 127),
-                             std::ldexp(1 - std::ldexp(1.0, -25), 127),  // rounds up to 2^127
-                             1e300, inf, -inf, nan}) {
+  for (const double value :
+       {std::ldexp(1.0, 127), -std::ldexp(1.0, 127), std::ldexp(1 - std::ldexp(1.0, -25), 127),  // rounds up to 2^127
+        1e300, inf, -inf, nan}) {
     EXPECT_THROW(encode_mbf_single(value, bytes), std::range_error) << value;
   }
-  for (const long double value : {std::ldexp(1.0L, 127), -std::ldexp(1.0L, 127),
-                                  std::ldexp(1 - std::ldexp(1.0L, -57), 127), static_cast<long double>(inf),
-                                  static_cast<long double>(-inf), static_cast<long double>(nan)}) {
+  for (const long double value :
+       {std::ldexp(1.0L, 127), -std::ldexp(1.0L, 127), std::ldexp(1 - std::ldexp(1.0L, -57), 127),
+        static_cast<long double>(inf), static_cast<long double>(-inf), static_cast<long double>(nan)}) {
     EXPECT_THROW(encode_mbf_double(value, bytes), std::range_error) << static_cast<double>(value);
   }
   try {
@@ -193,8 +192,8 @@ TEST(Mbf, TooLargeInfinityAndNanThrow) {
 }
 
 TEST(Mbf, TooSmallAndNegativeZeroBecomeZero) {
-  for (const double value : {std::ldexp(1.0, -129), -std::ldexp(1.0, -129), 1e-300,
-                             std::numeric_limits<double>::denorm_min(), -0.0}) {
+  for (const double value :
+       {std::ldexp(1.0, -129), -std::ldexp(1.0, -129), 1e-300, std::numeric_limits<double>::denorm_min(), -0.0}) {
     EXPECT_EQ(single_of(value), "00 00 00 00") << value;
   }
   for (const long double value : {std::ldexp(1.0L, -129), -std::ldexp(1.0L, -129), 1e-300L, -0.0L}) {

@@ -82,9 +82,7 @@ double enter_number(Console& console, const Layout& field, double default_value,
   console.field_exit_code = EXIT_ENTER;
   screen.set_cursor(CursorState::block);
   std::string buffer;
-  const auto to_entry_position = [&] {
-    screen.move_to(field.row, field.column + static_cast<int>(buffer.size()));
-  };
+  const auto to_entry_position = [&] { screen.move_to(field.row, field.column + static_cast<int>(buffer.size())); };
   to_entry_position();
 
   for (;;) {

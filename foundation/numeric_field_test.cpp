@@ -15,8 +15,14 @@ using testing::EditorRig;
 
 // A month field: two digits at 10,37, 1 to 12.
 NumericField month_field(float default_value = 0) {
-  return NumericField{.row = 10, .column = 37, .length = 2, .minimum = 1, .maximum = 12,
-                      .default_value = default_value, .decimals = 0, .result = -99};
+  return NumericField{.row = 10,
+                      .column = 37,
+                      .length = 2,
+                      .minimum = 1,
+                      .maximum = 12,
+                      .default_value = default_value,
+                      .decimals = 0,
+                      .result = -99};
 }
 
 void expect_cursor(const Screen& screen, int row, int column, CursorState state = CursorState::block) {
@@ -111,8 +117,14 @@ TEST(NumericField, RejectedKeyIsEchoedThenOverwritten) {
 
 TEST(NumericField, BackspaceStepsBackOnePositionLeavingTheDigitShown) {
   EditorRig rig("12<BS>5<ENTER>");
-  NumericField field{.row = 5, .column = 10, .length = 3, .minimum = 0, .maximum = 999, .default_value = 0,
-                     .decimals = 0, .result = 0};
+  NumericField field{.row = 5,
+                     .column = 10,
+                     .length = 3,
+                     .minimum = 0,
+                     .maximum = 999,
+                     .default_value = 0,
+                     .decimals = 0,
+                     .result = 0};
   enter_numeric_field(rig.console, field);
   EXPECT_EQ(rig.terminal.before_key(3).text_at(5, 10, 2), "12");
   expect_cursor(rig.terminal.before_key(3), 5, 11);
@@ -162,8 +174,8 @@ TEST(NumericField, FunctionKeyEndsTheFieldWithTheDefaultAndNoRedisplay) {
     const char* script;
     int16_t exit_code;
   };
-  const Case cases[] = {{"<F1>", EXIT_F1},   {"<F2>", EXIT_F2},        {"<F5>", EXIT_F5},
-                        {"1<F10>", EXIT_F10}, {"<CTRL-W>", EXIT_CTRL_W}};
+  const Case cases[] = {
+      {"<F1>", EXIT_F1}, {"<F2>", EXIT_F2}, {"<F5>", EXIT_F5}, {"1<F10>", EXIT_F10}, {"<CTRL-W>", EXIT_CTRL_W}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     EditorRig rig(c.script);
@@ -213,8 +225,14 @@ TEST(NumericField, ValueThatDoesNotFitItsMaskIsShownAfterAPercentSign) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
     EditorRig rig(c.script);
-    NumericField field{.row = 12, .column = c.column, .length = c.length, .minimum = 0, .maximum = 999,
-                       .default_value = c.default_value, .decimals = 0, .result = 0};
+    NumericField field{.row = 12,
+                       .column = c.column,
+                       .length = c.length,
+                       .minimum = 0,
+                       .maximum = 999,
+                       .default_value = c.default_value,
+                       .decimals = 0,
+                       .result = 0};
     enter_numeric_field(rig.console, field);
     EXPECT_EQ(field.result, c.result);
     const std::string shown = c.shown;
@@ -241,8 +259,14 @@ TEST(NumericField, DecimalsShiftTheRedisplayOneColumnLeft) {
     SCOPED_TRACE(c.script);
     EditorRig rig(c.script);
     paint_placeholder(rig, 6, 8, "X ____Y");
-    NumericField field{.row = 6, .column = 10, .length = 4, .minimum = 0, .maximum = 9999,
-                       .default_value = c.default_value, .decimals = 1, .result = 0};
+    NumericField field{.row = 6,
+                       .column = 10,
+                       .length = 4,
+                       .minimum = 0,
+                       .maximum = 9999,
+                       .default_value = c.default_value,
+                       .decimals = 1,
+                       .result = 0};
     enter_numeric_field(rig.console, field);
     EXPECT_FLOAT_EQ(field.result, c.result);
     EXPECT_EQ(rig.screen().text_at(6, 8, 7), std::string("X") + c.shown + "Y");
@@ -252,8 +276,14 @@ TEST(NumericField, DecimalsShiftTheRedisplayOneColumnLeft) {
 
 TEST(NumericField, LongFieldsReadTheirDigitsWithoutOverflow) {
   EditorRig rig(std::string(20, '9') + "12<ENTER>");
-  NumericField field{.row = 3, .column = 1, .length = 20, .minimum = 0, .maximum = 1e9f, .default_value = 0,
-                     .decimals = 0, .result = 0};
+  NumericField field{.row = 3,
+                     .column = 1,
+                     .length = 20,
+                     .minimum = 0,
+                     .maximum = 1e9f,
+                     .default_value = 0,
+                     .decimals = 0,
+                     .result = 0};
   enter_numeric_field(rig.console, field);
   // Twenty nines are far above the maximum: the field asks again.
   EXPECT_EQ(field.result, 12);
@@ -262,8 +292,14 @@ TEST(NumericField, LongFieldsReadTheirDigitsWithoutOverflow) {
 
 TEST(NumericField, DefaultPrintedInExponentFormIsReadBack) {
   EditorRig rig("<ENTER>");
-  NumericField field{.row = 3, .column = 1, .length = 12, .minimum = 0, .maximum = 1e12f, .default_value = 1e10f,
-                     .decimals = 0, .result = 0};
+  NumericField field{.row = 3,
+                     .column = 1,
+                     .length = 12,
+                     .minimum = 0,
+                     .maximum = 1e12f,
+                     .default_value = 1e10f,
+                     .decimals = 0,
+                     .result = 0};
   enter_numeric_field(rig.console, field);
   EXPECT_EQ(field.result, 1e10f);
   EXPECT_EQ(rig.screen().text_at(3, 1, 12), " 10000000000");
@@ -280,8 +316,14 @@ TEST(NumericField, FieldThatDoesNotFitIsAProgrammingError) {
 }
 
 DoubleField amount_field(double default_value) {
-  return DoubleField{.row = 8, .column = 20, .length = 4, .minimum = 1, .maximum = 9999,
-                     .default_value = default_value, .decimals = 0, .result = -99};
+  return DoubleField{.row = 8,
+                     .column = 20,
+                     .length = 4,
+                     .minimum = 1,
+                     .maximum = 9999,
+                     .default_value = default_value,
+                     .decimals = 0,
+                     .result = -99};
 }
 
 TEST(DoubleField, EnterWithNothingTypedReturnsTheDefaultUnchecked) {

@@ -23,9 +23,7 @@ void enter_text(Console& console, TextField& field, Visibility visibility) {
   console.field_exit_code = EXIT_ENTER;
   screen.set_cursor(visibility == Visibility::hidden ? CursorState::hidden : CursorState::block);
   std::string buffer;
-  const auto to_entry_position = [&] {
-    screen.move_to(field.row, field.column + static_cast<int>(buffer.size()));
-  };
+  const auto to_entry_position = [&] { screen.move_to(field.row, field.column + static_cast<int>(buffer.size())); };
   // A default wider than the field is kept whole as the result, but only the
   // field's own columns show it, so that it never runs over the next prompt.
   const auto show_default = [&] {

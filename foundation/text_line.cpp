@@ -63,8 +63,7 @@ void enter_text_line(Console& console, TextLine& line) {
       x = x.substr(0, p - 1) + static_cast<char>(key.character) + x.substr(kept_from);
       if (x.size() > width) x.resize(width);
       ++p;
-      const bool text_after_cursor =
-          p <= x.size() && x.find_first_not_of(' ', p - 1) != std::string::npos;
+      const bool text_after_cursor = p <= x.size() && x.find_first_not_of(' ', p - 1) != std::string::npos;
       rewrite(text_after_cursor ? underscored(x)
                                 : x.substr(0, p - 1) + std::string(width - std::min(width, p - 1), '_'));
       if (p == width) console.beep();

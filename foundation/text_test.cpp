@@ -100,9 +100,13 @@ TEST(FormatZeroPadded, KeepsTheLastWidthCharacters) {
     int width;
     const char* expected;
   };
-  for (const Case& c : std::vector<Case>{
-           {7, 2, "07"}, {123, 2, "23"}, {0, 6, "000000"}, {42, 6, "000042"}, {-5, 3, "005"}, {9, 0, ""},
-           {31, 40, "0000000000000000000000000000000000000031"}}) {
+  for (const Case& c : std::vector<Case>{{7, 2, "07"},
+                                         {123, 2, "23"},
+                                         {0, 6, "000000"},
+                                         {42, 6, "000042"},
+                                         {-5, 3, "005"},
+                                         {9, 0, ""},
+                                         {31, 40, "0000000000000000000000000000000000000031"}}) {
     EXPECT_EQ(format_zero_padded(c.value, c.width), c.expected) << c.value << " to " << c.width;
   }
   EXPECT_EQ(format_zero_padded(12345678, 8, Precision::double_precision), "12345678");

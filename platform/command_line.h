@@ -11,8 +11,8 @@ namespace firedesk {
 struct CommandLine {
   enum class Action { run_program, run_tool, show_help };
   Action action = Action::run_program;
-  std::string program = "FRONTDSK";   // run_program: the program to start
-  std::string tool;                   // run_tool: init, sample or keys
+  std::string program = "FRONTDSK";  // run_program: the program to start
+  std::string tool;                  // run_tool: init, sample or keys
   std::vector<std::string> tool_arguments;
   std::optional<std::string> keys_file;     // --keys: headless, keys from this script
   std::optional<std::string> screens_file;  // --screens: headless, snapshots to this file

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "foundation/numeric_field.h"
 #include "foundation/function_keys.h"
+#include "foundation/numeric_field.h"
 #include "foundation/screen_table.h"
 
 namespace firedesk {

@@ -4,8 +4,7 @@
 
 namespace firedesk {
 
-HeadlessTerminal::HeadlessTerminal(std::vector<ScriptStep> steps, Drives& drives,
-                                   std::filesystem::path data_directory)
+HeadlessTerminal::HeadlessTerminal(std::vector<ScriptStep> steps, Drives& drives, std::filesystem::path data_directory)
     : steps_(std::move(steps)), drives_(drives), data_directory_(std::move(data_directory)) {
   // A diskette named before the first key is in its drive from the start.
   apply_diskette_steps();

@@ -14,13 +14,20 @@ struct NamedKey {
 };
 
 constexpr std::array NAMED_KEYS = {
-    NamedKey{"ENTER", Key::plain(KEY_ENTER)},     NamedKey{"TAB", Key::plain(KEY_TAB)},
-    NamedKey{"BS", Key::plain(KEY_BACKSPACE)},    NamedKey{"ESC", Key::plain(KEY_ESCAPE)},
-    NamedKey{"LT", Key::plain('<')},              NamedKey{"UP", Key::extended(SCAN_UP)},
-    NamedKey{"DOWN", Key::extended(SCAN_DOWN)},   NamedKey{"LEFT", Key::extended(SCAN_LEFT)},
-    NamedKey{"RIGHT", Key::extended(SCAN_RIGHT)}, NamedKey{"HOME", Key::extended(SCAN_HOME)},
-    NamedKey{"END", Key::extended(SCAN_END)},     NamedKey{"PGUP", Key::extended(SCAN_PAGE_UP)},
-    NamedKey{"PGDN", Key::extended(SCAN_PAGE_DOWN)}, NamedKey{"INS", Key::extended(SCAN_INSERT)},
+    NamedKey{"ENTER", Key::plain(KEY_ENTER)},
+    NamedKey{"TAB", Key::plain(KEY_TAB)},
+    NamedKey{"BS", Key::plain(KEY_BACKSPACE)},
+    NamedKey{"ESC", Key::plain(KEY_ESCAPE)},
+    NamedKey{"LT", Key::plain('<')},
+    NamedKey{"UP", Key::extended(SCAN_UP)},
+    NamedKey{"DOWN", Key::extended(SCAN_DOWN)},
+    NamedKey{"LEFT", Key::extended(SCAN_LEFT)},
+    NamedKey{"RIGHT", Key::extended(SCAN_RIGHT)},
+    NamedKey{"HOME", Key::extended(SCAN_HOME)},
+    NamedKey{"END", Key::extended(SCAN_END)},
+    NamedKey{"PGUP", Key::extended(SCAN_PAGE_UP)},
+    NamedKey{"PGDN", Key::extended(SCAN_PAGE_DOWN)},
+    NamedKey{"INS", Key::extended(SCAN_INSERT)},
     NamedKey{"DEL", Key::extended(SCAN_DELETE)},
 };
 

@@ -15,8 +15,8 @@ struct ScriptStep {
   enum class Kind { key, insert_diskette };
   Kind kind = Kind::key;
   Key key;
-  char drive = 0;          // insert_diskette: A to P
-  std::string directory;   // insert_diskette: relative to the data directory
+  char drive = 0;         // insert_diskette: A to P
+  std::string directory;  // insert_diskette: relative to the data directory
 
   bool operator==(const ScriptStep&) const = default;
 };

@@ -14,8 +14,8 @@ std::vector<Key> keys_of(std::string_view script) {
 }
 
 TEST(KeyScript, CharactersAreKeysAndLineEndsAreIgnored) {
-  EXPECT_EQ(keys_of("1 a\r\n<LT>\n"), (std::vector<Key>{Key::plain('1'), Key::plain(' '), Key::plain('a'),
-                                                          Key::plain('<')}));
+  EXPECT_EQ(keys_of("1 a\r\n<LT>\n"),
+            (std::vector<Key>{Key::plain('1'), Key::plain(' '), Key::plain('a'), Key::plain('<')}));
 }
 
 TEST(KeyScript, NamedKeys) {
@@ -47,8 +47,8 @@ TEST(KeyScript, CommentsAndDiskettes) {
 }
 
 TEST(KeyScript, BadScriptsNameTheLine) {
-  const std::string_view bad[] = {"12\n<F11>", "12\n<F0>", "12\n<enter>", "12\n<CTRL-1>", "12\n<DISK Q=x>",
-                                  "12\n<DISK A=>", "12\n<F1", "12\n<F1\n>"};
+  const std::string_view bad[] = {"12\n<F11>",      "12\n<F0>",      "12\n<enter>", "12\n<CTRL-1>",
+                                  "12\n<DISK Q=x>", "12\n<DISK A=>", "12\n<F1",     "12\n<F1\n>"};
   for (std::string_view script : bad) {
     try {
       parse_key_script(script);

@@ -52,7 +52,7 @@ Drives drives_from_settings(const std::filesystem::path& data_directory) {
     const std::string variable = std::string("FIREDESK_DRIVE_") + letter;
     const char* setting = std::getenv(variable.c_str());
     drives.insert(letter, setting != nullptr && *setting != '\0' ? std::filesystem::path(setting)
-                                                                   : data_directory / "drives" / std::string(1, letter));
+                                                                 : data_directory / "drives" / std::string(1, letter));
   }
   return drives;
 }

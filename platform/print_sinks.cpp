@@ -50,9 +50,9 @@ void PipePrintSink::end_job() {
   const int status = pclose(pipe);
   if (status == -1) throw PlatformError::from_errno("printer command \"" + command_ + "\"");
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    throw PlatformError("printer command \"" + command_ + "\"",
-                        WIFEXITED(status) ? "exited with status " + std::to_string(WEXITSTATUS(status))
-                                          : "ended by a signal");
+    throw PlatformError(
+        "printer command \"" + command_ + "\"",
+        WIFEXITED(status) ? "exited with status " + std::to_string(WEXITSTATUS(status)) : "ended by a signal");
   }
 }
 

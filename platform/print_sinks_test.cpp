@@ -24,7 +24,8 @@ TEST(PrintSinks, FileJobsAreAppended) {
 
 TEST(PrintSinks, PipeRunsTheCommandOncePerJob) {
   TempDirectory dir;
-  const std::string setting = "|cat >> '" + (dir / "jobs").string() + "'; echo job >> '" + (dir / "count").string() + "'";
+  const std::string setting =
+      "|cat >> '" + (dir / "jobs").string() + "'; echo job >> '" + (dir / "count").string() + "'";
   auto sink = make_print_sink(setting.c_str(), dir.path());
   sink->write("A");
   sink->write("B\n");

@@ -11,6 +11,7 @@ namespace {
 constexpr Edition REPORTS = Edition::reports;
 constexpr Edition UTILITIES = Edition::utilities;
 
+// clang-format off
 const std::array PROGRAMS = {
     ProgramInfo{"FRONTDSK", REPORTS, run_frontdsk},
     ProgramInfo{"ZKSORT", UTILITIES, run_zksort},
@@ -28,6 +29,7 @@ const std::array PROGRAMS = {
     ProgramInfo{"DELREPRT", REPORTS, nullptr},
     ProgramInfo{"YTDPURGE", REPORTS, nullptr},
 };
+// clang-format on
 
 }  // namespace
 

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -161,8 +161,8 @@ NextProgram run_zksort(ProgramContext& context) {
   if (!(length >= 1) || length != std::floor(length) || length > 65535) {
     char shown[32];
     std::snprintf(shown, sizeof shown, "%g", length);
-    throw PlatformError(std::string(SORT_HANDOFF_FILE), "the record length of " + file_name + " is " + shown +
-                                                            ", not a whole number of bytes");
+    throw PlatformError(std::string(SORT_HANDOFF_FILE),
+                        "the record length of " + file_name + " is " + shown + ", not a whole number of bytes");
   }
   sort_record_file(context.data_file(file_name), static_cast<std::size_t>(length));
   return hand_over(request->next_program);
