@@ -10,11 +10,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "foundation/drives.h"
 #include "foundation/platform_error.h"
+#include "foundation/record_file.h"
 #include "foundation/sort_handoff.h"
 
 namespace firedesk {
@@ -142,11 +144,15 @@ void sort_record_file(const std::filesystem::path& file, std::size_t record_leng
     throw PlatformError("sort file " + file.string(), "it holds more records than the sort can number");
   }
   const std::filesystem::path work = file.string() + ".sorting";
-  write_whole_file(work, sorted_records(bytes, record_length));
-  if (::rename(work.c_str(), file.c_str()) != 0) {
-    const PlatformError failure = PlatformError::from_errno("sort file " + file.string());
-    ::unlink(work.c_str());
-    throw failure;
+  try {
+    write_whole_file(work, sorted_records(bytes, record_length));
+    rename_file(work, file);
+  } catch (...) {
+    // A full disk leaves no half-written work file behind; the file to sort
+    // is as it was.
+    std::error_code ignored;
+    std::filesystem::remove(work, ignored);
+    throw;
   }
 }
 

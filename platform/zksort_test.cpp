@@ -53,6 +53,12 @@ TEST(Zksort, RefusesAndLeavesTheFileAsItWas) {
   EXPECT_EQ(read_file(dir / "ODD.IDX"), std::string(33, 'x'));
   EXPECT_THROW(sort_record_file(dir / "MISSING.IDX", 16), PlatformError);
   EXPECT_FALSE(std::filesystem::exists(dir / "MISSING.IDX"));
+
+  // The sorted file cannot be written: the file to sort stays as it was.
+  write_file(dir / "BLOCKED.IDX", "BA");
+  std::filesystem::create_directories(dir / "BLOCKED.IDX.sorting" / "in the way");
+  EXPECT_THROW(sort_record_file(dir / "BLOCKED.IDX", 1), PlatformError);
+  EXPECT_EQ(read_file(dir / "BLOCKED.IDX"), "BA");
 }
 
 TEST(Zksort, AnEmptyFileStaysEmpty) {
