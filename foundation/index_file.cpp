@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "foundation/platform_error.h"
+#include "foundation/text.h"
 
 namespace firedesk {
 
@@ -10,8 +11,7 @@ std::string encode_index_entry(const IndexEntry& entry, std::size_t key_length) 
   if (entry.record_number > INDEX_MAX_RECORD_NUMBER) {
     throw std::out_of_range("record number " + std::to_string(entry.record_number) + " does not fit an index entry");
   }
-  std::string bytes = entry.key.substr(0, key_length);
-  bytes.resize(key_length, ' ');
+  std::string bytes = pad_right(entry.key, static_cast<int>(key_length));
   std::string digits = std::to_string(entry.record_number);
   bytes.append(INDEX_RECORD_NUMBER_WIDTH - digits.size(), '0');
   bytes += digits;

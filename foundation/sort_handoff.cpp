@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 #include "foundation/mbf.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
+#include "foundation/text.h"
 
 namespace firedesk {
 
@@ -24,13 +24,12 @@ constexpr std::size_t SORT_RECORD_LENGTH_OFFSET = 25;
 static_assert(SORT_RECORD_LENGTH_OFFSET + MBF_SINGLE_SIZE <= SORT_HANDOFF_RECORD_LENGTH);
 
 void put_text(std::string& record, std::size_t offset, std::size_t width, std::string_view text) {
-  record.replace(offset, width, std::string(text.substr(0, width)).append(width - std::min(width, text.size()), ' '));
+  record.replace(offset, width, pad_right(text, static_cast<int>(width)));
 }
 
 std::string get_text(std::string_view record, std::size_t offset, std::size_t width) {
-  std::string_view field = record.substr(offset, width);
-  std::size_t end = field.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(field.substr(0, end + 1));
+  const std::string_view field = record.substr(offset, width);
+  return std::string(field.substr(0, static_cast<std::size_t>(trimmed_length(field))));
 }
 
 std::filesystem::path handoff_path(const std::filesystem::path& data_directory) {
