@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "foundation/record_file.h"
+#include "records/code_description_record.h"
+
+namespace firedesk {
+
+// The NFPA 901 code descriptions of ZKR06001.DAT, found through
+// ZKR06001.IDX, for the printouts and the monthly summaries.
+//
+// Nothing writes these files while a program runs, so every record found
+// (or missed) is remembered: a printout of a large month looks each key up
+// in the files once.
+class CodeDescriptionTable {
+ public:
+  // Opens ZKR06001.DAT and ZKR06001.IDX in `data_directory` (creating them
+  // empty when missing, as record files are). `entry_count` is the number of
+  // index entries that EOD04.DAT keeps (record 1, value 6).
+  CodeDescriptionTable(const std::filesystem::path& data_directory, std::uint32_t entry_count);
+
+  // The record filed under `key`, or nothing when the index has no such
+  // key or its entry names a record the data file does not hold.
+  const std::optional<CodeDescriptionRecord>& record(std::string_view key);
+
+ private:
+  RecordFile data_;
+  RecordFile index_;
+  std::uint32_t entry_count_;
+  std::unordered_map<std::string, std::optional<CodeDescriptionRecord>> records_;
+};
+
+// The description of a code: the record under `record_key`, the code as the
+// text of its digits ("05"), compared on its last `match_width` characters
+// (1, 2 or 3) with each slot's code in turn. The result is the 35-character
+// description as stored, or empty text when the key, the record or the code
+// is missing; a report then prints its line without a description.
+std::string look_up_code_description(CodeDescriptionTable& table, std::string_view record_key,
+                                     std::string_view code_text, int match_width);
+
+}  // namespace firedesk
