@@ -55,8 +55,8 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
 
 std::string usage_text() {
   return R"(usage: firedesk [--keys FILE] [--screens FILE] [PROGRAM]
-       firedesk init ...       make a new installation in the current directory
-       firedesk sample ...     add a month of sample incidents
+       firedesk init [--id ID --name NAME [--ambulance Y|N]] [--codes [FILE]]
+       firedesk sample --month MM/YY [--incidents N] [--seed S] [--problems K]
        firedesk keys           check which keys the terminal delivers (F1 ends)
        firedesk --help
 
@@ -71,9 +71,25 @@ MONSUMRY, TOOLMENU, BACKREST, MONTHEND, HISTLOAD, HISTPRNT, DELREPRT, YTDPURGE.
 Settings: FIREDESK_PRINTER (a file, or |COMMAND; default PRINTER.TXT),
 FIREDESK_DRIVE_A ... FIREDESK_DRIVE_P (default drives/A ... drives/P).
 
+init makes a new installation in the current directory: the control file,
+the code descriptions (the built-in list, or a department's own list FILE in
+the same format) and empty working files, with the master information when
+--id and --name are given. It never overwrites a data file; in an existing
+installation --codes rebuilds only the code description files.
+
+sample adds a month of sample incidents, as the data-entry programs would:
+--incidents N (default 200), --seed S (default 1; the same arguments give the
+same files), --problems K (K incidents with one edit problem each).
+
 Exit status: 0 the operator left the suite; 1 a platform error; 2 a usage
 error or a program that does not exist; 3 the key script ran out.
 )";
+}
+
+std::string tool_usage(const std::string& tool) {
+  if (tool == "init") return "usage: firedesk init [--id ID --name NAME [--ambulance Y|N]] [--codes [FILE]]";
+  if (tool == "sample") return "usage: firedesk sample --month MM/YY [--incidents N] [--seed S] [--problems K]";
+  return "usage: firedesk " + tool;
 }
 
 }  // namespace firedesk

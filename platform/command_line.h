@@ -31,4 +31,7 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments);
 // The text of `firedesk --help`.
 std::string usage_text();
 
+// The one-line usage of a tool (init, sample, keys).
+std::string tool_usage(const std::string& tool);
+
 }  // namespace firedesk

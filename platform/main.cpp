@@ -16,11 +16,13 @@
 #include "platform/clocks.h"
 #include "platform/command_line.h"
 #include "platform/headless_terminal.h"
+#include "platform/installation.h"
 #include "platform/key_check.h"
 #include "platform/key_script.h"
 #include "platform/launcher.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/print_sinks.h"
+#include "platform/tool_errors.h"
 
 namespace firedesk {
 namespace {
@@ -81,6 +83,27 @@ void run(const CommandLine& command, std::vector<ScriptStep> keys, Drives& drive
   }
 }
 
+// The tools that stand in for the package's installation and data entry:
+// they work on the data directory's files and print what they did.
+int run_data_tool(const CommandLine& command, const std::filesystem::path& data_directory) {
+  try {
+    std::string done;
+    if (command.tool == "init") {
+      done = run_init(data_directory, parse_init_arguments(command.tool_arguments));
+    } else {
+      return report(command.tool + " is not part of this build yet", EXIT_USAGE);
+    }
+    std::cout << done << '\n';
+    return EXIT_LEFT_SUITE;
+  } catch (const ToolUsageError& error) {
+    return report(command.tool + ": " + error.what() + "\n" + tool_usage(command.tool), EXIT_USAGE);
+  } catch (const ToolRefused& error) {
+    return report(command.tool + ": " + error.what(), EXIT_PLATFORM_ERROR);
+  } catch (const std::exception& error) {
+    return report(command.tool + ": " + error.what(), EXIT_PLATFORM_ERROR);
+  }
+}
+
 int main_with(const std::vector<std::string>& arguments) {
   const std::filesystem::path data_directory = ".";
   CommandLine command;
@@ -92,7 +115,7 @@ int main_with(const std::vector<std::string>& arguments) {
       return EXIT_LEFT_SUITE;
     }
     if (command.action == CommandLine::Action::run_tool && command.tool != "keys") {
-      return report(command.tool + " is not part of this build yet", EXIT_USAGE);
+      return run_data_tool(command, data_directory);
     }
     if (command.action == CommandLine::Action::run_program && find_program(command.program) == nullptr) {
       throw UsageError("there is no program " + command.program + " (firedesk --help lists them)");

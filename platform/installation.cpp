@@ -1,0 +1,193 @@
+#include "platform/installation.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "foundation/index_file.h"
+#include "foundation/replacement_file.h"
+#include "foundation/text.h"
+#include "platform/builtin_code_list.h"
+#include "records/code_description_files.h"
+#include "records/code_list.h"
+#include "records/entry_counts_record.h"
+#include "records/working_files.h"
+
+namespace firedesk {
+
+namespace {
+
+constexpr std::size_t FIRE_DEPARTMENT_ID_WIDTH = 5;
+constexpr std::size_t FIRE_DEPARTMENT_NAME_WIDTH = 30;
+constexpr std::uint32_t ENTRY_COUNT_RECORDS = 3;
+
+bool is_letter_or_digit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+std::string option_value(const std::vector<std::string>& arguments, std::size_t& i) {
+  if (i + 1 >= arguments.size()) throw ToolUsageError(arguments[i] + " needs a value");
+  return arguments[++i];
+}
+
+MasterInformationRecord master_information(const std::string& id, const std::string& name, char ambulance) {
+  if (id.empty() || id.size() > FIRE_DEPARTMENT_ID_WIDTH || !std::all_of(id.begin(), id.end(), is_letter_or_digit)) {
+    throw ToolUsageError("the fire department id is 1 to 5 letters or digits, not \"" + id + "\"");
+  }
+  if (name.empty() || name.size() > FIRE_DEPARTMENT_NAME_WIDTH ||
+      !std::all_of(name.begin(), name.end(), [](char c) { return c >= ' ' && c <= '~'; })) {
+    throw ToolUsageError("the fire department name is 1 to 30 printable characters");
+  }
+  MasterInformationRecord record;
+  record.fire_department_id = id;
+  record.fire_department_name = name;
+  record.submit_ambulance_reports = ambulance;
+  return record;
+}
+
+std::string read_text_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ToolRefused("cannot read the code list " + path.string());
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The code description records of the request's list, or why they cannot
+// be built.
+std::vector<CodeDescriptionRecord> code_records(const InitRequest& request) {
+  const std::string source = request.codes_file ? read_text_file(*request.codes_file) : std::string();
+  const std::string name = request.codes_file ? request.codes_file->string() : "the built-in code list";
+  try {
+    return build_code_description_records(
+        parse_code_list(request.codes_file ? std::string_view(source) : builtin_code_list()));
+  } catch (const CodeListError& error) {
+    throw ToolRefused(name + ": " + error.what());
+  }
+}
+
+std::vector<std::string> installation_files(bool with_master) {
+  std::vector<std::string> files = {std::string(EOD04_FILE), std::string(CODE_DESCRIPTION_FILE),
+                                    std::string(CODE_DESCRIPTION_INDEX_FILE)};
+  for (const WorkingFile& working : WORKING_FILES) {
+    files.emplace_back(working.data_file);
+    files.emplace_back(working.index_file);
+  }
+  if (with_master) files.emplace_back(FDMAST_FILE);
+  return files;
+}
+
+std::vector<std::string> present(const std::filesystem::path& directory, const std::vector<std::string>& files) {
+  std::vector<std::string> found;
+  for (const std::string& file : files) {
+    std::error_code error;
+    if (std::filesystem::exists(directory / file, error) || error) found.push_back(file);
+  }
+  return found;
+}
+
+// "A, B, C and 4 other files" for the refusal message.
+std::string joined(const std::vector<std::string>& words) {
+  constexpr std::size_t NAMED = 3;
+  std::string text;
+  for (std::size_t i = 0; i < words.size() && i < NAMED; ++i) text += (i == 0 ? "" : ", ") + words[i];
+  if (words.size() > NAMED) text += " and " + std::to_string(words.size() - NAMED) + " other data files";
+  return text;
+}
+
+std::string new_installation(const std::filesystem::path& directory, const InitRequest& request) {
+  const std::vector<std::string> existing = present(directory, installation_files(true));
+  if (!existing.empty()) {
+    throw ToolRefused("this directory already holds " + joined(existing) +
+                      "; init never overwrites a data file and changed nothing. "
+                      "`firedesk init --codes [FILE]` rebuilds only the code files of an installation.");
+  }
+  CodeDescriptionFiles codes = prepare_code_description_files(directory, code_records(request));
+
+  ReplacementFile counts(directory / std::string(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
+  EntryCountsRecord working_counts;
+  working_counts.values[EntryCountValue::code_index_count] = codes.entry_count;
+  write_entry_counts(counts.file(), 1, working_counts);
+  for (std::uint32_t record = 2; record <= ENTRY_COUNT_RECORDS; ++record) {
+    write_entry_counts(counts.file(), record, EntryCountsRecord{});
+  }
+
+  std::vector<ReplacementFile> empty_files;
+  for (const WorkingFile& working : WORKING_FILES) {
+    empty_files.emplace_back(directory / std::string(working.data_file), working.record_length);
+    empty_files.emplace_back(directory / std::string(working.index_file), index_record_length(working.key_length));
+  }
+  std::optional<ReplacementFile> master;
+  if (request.master) {
+    master.emplace(directory / std::string(FDMAST_FILE), MASTER_INFORMATION_RECORD_LENGTH);
+    write_master_information(master->file(), *request.master);
+  }
+
+  // Everything is written; only now does any file take its name.
+  for (ReplacementFile& file : empty_files) file.flush();
+  counts.flush();
+  if (master) master->flush();
+  codes.data.commit();
+  codes.index.commit();
+  for (ReplacementFile& file : empty_files) file.commit();
+  if (master) master->commit();
+  counts.commit();
+
+  std::ostringstream made;
+  made << "made a new installation: " << codes.entry_count << " code description records, empty working files";
+  if (request.master) made << ", master information for " << request.master->fire_department_id;
+  return made.str();
+}
+
+std::string rebuild_codes(const std::filesystem::path& directory, const InitRequest& request) {
+  if (request.master) {
+    throw ToolRefused(
+        "this directory already holds an installation; its master information is kept with TOOLMENU, and "
+        "init changed nothing");
+  }
+  CodeDescriptionFiles codes = prepare_code_description_files(directory, code_records(request));
+  // The count in EOD04.DAT is checked before the code files are replaced:
+  // an EOD04.DAT without record 1 stops the rebuild with nothing changed.
+  RecordFile(directory / std::string(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH).read_required(1);
+  codes.data.commit();
+  codes.index.commit();
+  update_entry_counts(directory / std::string(EOD04_FILE), [&](EntryCountsRecord& record) {
+    record.values[EntryCountValue::code_index_count] = codes.entry_count;
+  });
+  return "rebuilt the code files: " + std::to_string(codes.entry_count) + " code description records";
+}
+
+}  // namespace
+
+InitRequest parse_init_arguments(const std::vector<std::string>& arguments) {
+  InitRequest request;
+  std::optional<std::string> id, name, ambulance;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--id") {
+      id = option_value(arguments, i);
+    } else if (argument == "--name") {
+      name = option_value(arguments, i);
+    } else if (argument == "--ambulance") {
+      ambulance = option_value(arguments, i);
+    } else if (argument == "--codes") {
+      request.codes = true;
+      if (i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0) request.codes_file = arguments[++i];
+    } else {
+      throw ToolUsageError("init does not know " + argument);
+    }
+  }
+  if (id || name || ambulance) {
+    if (!id || !name) throw ToolUsageError("the master information needs both --id and --name");
+    std::string flag = ambulance.value_or("N");
+    if (flag == "y" || flag == "n") flag[0] = static_cast<char>(flag[0] - 'a' + 'A');
+    if (flag != "Y" && flag != "N") throw ToolUsageError("--ambulance is Y or N");
+    request.master = master_information(*id, *name, flag[0]);
+  }
+  return request;
+}
+
+std::string run_init(const std::filesystem::path& data_directory, const InitRequest& request) {
+  const bool installed = !present(data_directory, {std::string(EOD04_FILE)}).empty();
+  if (request.codes && installed) return rebuild_codes(data_directory, request);
+  return new_installation(data_directory, request);
+}
+
+}  // namespace firedesk
