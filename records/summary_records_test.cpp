@@ -1,0 +1,107 @@
+#include "records/summary_records.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace firedesk {
+namespace {
+
+std::string bytes_of(const char* text, std::size_t size) { return std::string(text, size); }
+
+TEST(SummaryKey, IsTheReportNumberAndTheGroupingCodeInNineCharacters) {
+  const struct {
+    int report;
+    const char* grouping;
+    const char* key;
+  } cases[] = {
+      {REPORT_CASUALTIES, "", "07       "},
+      {REPORT_SITUATION_TYPE, "10", "0110     "},
+      {REPORT_INCIDENTS_BY_DISTRICT, "1  11", "041  11  "},
+      {REPORT_CALLS_PER_SHIFT, "A    ", "02A      "},
+      {REPORT_AREA_OF_ORIGIN_BY_PROPERTY_USE, "12345678", "091234567"},
+      {REPORT_LOSS_BY_MOBILE_PROPERTY, "21", "1721     "},
+  };
+  for (const auto& c : cases) {
+    const std::string key = summary_key(c.report, c.grouping);
+    EXPECT_EQ(key, c.key);
+    EXPECT_EQ(summary_report_number(key), c.report) << key;
+  }
+  EXPECT_THROW(summary_key(0, ""), std::out_of_range);
+  EXPECT_THROW(summary_key(18, ""), std::out_of_range);
+}
+
+TEST(SummaryKey, AKeyThatDoesNotStartWithTwoDigitsHasNoReportNumber) {
+  for (const char* key : {"", "7", " 7       ", "7A       ", "-1       "})
+    EXPECT_EQ(summary_report_number(key), 0) << key;
+}
+
+TEST(SummaryWorkRecord, DecodesItsFieldsAndEncodesTheSameBytes) {
+  const std::string bytes = std::string("0110     ") + "1052100" + "G      " +
+                            bytes_of("\x00\x00\x00\x00\x00\x00\x00\x81", 8) + bytes_of("\x00\x00\x61\x89", 4) +
+                            bytes_of("\x00\x00\x80\x81", 4) + bytes_of("\x00\x00\x00\x80", 4) +
+                            bytes_of("\x00\x00\x20\x84", 4) + bytes_of("\x00\x00\x00\x00", 4) + "\x01\x02\xfe\xff";
+  ASSERT_EQ(bytes.size(), SUMMARY_WORK_RECORD_LENGTH);
+  const SummaryWorkRecord record = decode_summary_work(bytes);
+  EXPECT_EQ(record.summary_key, "0110     ");
+  EXPECT_EQ(record.table_key, "1052100");
+  EXPECT_EQ(record.second_table_key, "G      ");
+  EXPECT_EQ(record.work_amount, 1.0L);
+  EXPECT_EQ(record.work_value_1, 450);
+  EXPECT_EQ(record.work_value_2, -1);
+  EXPECT_EQ(record.work_value_3, 0.5);
+  EXPECT_EQ(record.work_value_4, 10);
+  EXPECT_EQ(record.work_value_5, 0);
+  EXPECT_EQ(record.unused, "\x01\x02\xfe\xff");
+  EXPECT_EQ(encode_summary_work(record), bytes);
+}
+
+TEST(SummaryWorkRecord, ANewRecordPadsItsTextsAndBlanksItsUnusedBytes) {
+  SummaryWorkRecord record;
+  record.summary_key = summary_key(REPORT_CASUALTIES, "");
+  record.table_key = "1052";
+  record.work_amount = 2500000.25L;
+  const std::string bytes = encode_summary_work(record);
+  ASSERT_EQ(bytes.size(), SUMMARY_WORK_RECORD_LENGTH);
+  EXPECT_EQ(bytes.substr(0, 23), "07       1052          ");
+  EXPECT_EQ(bytes.substr(31, 20), std::string(20, '\0'));
+  EXPECT_EQ(bytes.substr(51), "    ");
+  EXPECT_EQ(decode_summary_work(bytes).work_amount, 2500000.25L);
+}
+
+TEST(ReportSummaryRecord, EachFigureHasItsOwnPlaceAndRoundTrips) {
+  ReportSummaryRecord record;
+  record.summary_key = "091234567";
+  record.table_key = "1091000";
+  record.second_table_key = "1101100";
+  record.double_1 = 1;
+  record.double_2 = 2500000.25L;
+  record.double_3 = -3;
+  record.double_4 = 16;
+  const double singles[] = {0.5, 2, 3, 4, 5, 6, 7, 19};
+  double* fields[] = {&record.single_1, &record.single_2, &record.single_3, &record.single_4,
+                      &record.single_5, &record.single_6, &record.single_7, &record.single_8};
+  for (int i = 0; i < 8; ++i) *fields[i] = singles[i];
+  record.unused = bytes_of("\x00\x7f\x80", 3);
+
+  const std::string bytes = encode_report_summary(record);
+  ASSERT_EQ(bytes.size(), REPORT_SUMMARY_RECORD_LENGTH);
+  EXPECT_EQ(bytes.substr(0, 23), "09123456710910001101100");
+  EXPECT_EQ(bytes.substr(47, 8), bytes_of("\x00\x00\x00\x00\x00\x00\x00\x85", 8));
+  EXPECT_EQ(bytes.substr(55, 4), bytes_of("\x00\x00\x00\x80", 4));
+  EXPECT_EQ(bytes.substr(83, 4), bytes_of("\x00\x00\x18\x85", 4));
+  EXPECT_EQ(bytes.substr(87), record.unused);
+  EXPECT_EQ(decode_report_summary(bytes), record);
+  EXPECT_EQ(encode_report_summary(decode_report_summary(bytes)), bytes);
+}
+
+TEST(SummaryRecords, WrongLengthsAreRefused) {
+  EXPECT_THROW(decode_summary_work(std::string(54, ' ')), std::invalid_argument);
+  EXPECT_THROW(decode_summary_work(std::string(90, ' ')), std::invalid_argument);
+  EXPECT_THROW(decode_report_summary(std::string(55, ' ')), std::invalid_argument);
+  EXPECT_THROW(decode_report_summary(std::string(91, ' ')), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace firedesk
