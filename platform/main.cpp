@@ -22,6 +22,7 @@
 #include "platform/launcher.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/print_sinks.h"
+#include "platform/sample_tool.h"
 #include "platform/tool_errors.h"
 
 namespace firedesk {
@@ -90,6 +91,8 @@ int run_data_tool(const CommandLine& command, const std::filesystem::path& data_
     std::string done;
     if (command.tool == "init") {
       done = run_init(data_directory, parse_init_arguments(command.tool_arguments));
+    } else if (command.tool == "sample") {
+      done = run_sample(data_directory, parse_sample_arguments(command.tool_arguments));
     } else {
       return report(command.tool + " is not part of this build yet", EXIT_USAGE);
     }
