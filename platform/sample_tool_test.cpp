@@ -1,0 +1,170 @@
+#include "platform/sample_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "foundation/index_file.h"
+#include "platform/installation.h"
+#include "records/entry_counts_record.h"
+#include "records/working_files.h"
+#include "tests/support/temp_directory.h"
+
+namespace firedesk {
+namespace {
+
+using testing::read_file;
+using testing::TempDirectory;
+using testing::write_file;
+
+std::map<std::string, std::string> snapshot(const std::filesystem::path& directory) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    files[entry.path().filename().string()] = read_file(entry.path());
+  }
+  return files;
+}
+
+EntryCountsRecord working_counts(const std::filesystem::path& directory) {
+  RecordFile eod04(directory / std::string(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
+  EntryCountsRecord record;
+  EXPECT_EQ(read_entry_counts(eod04, 1, record), RecordStatus::ok);
+  return record;
+}
+
+// Every index is in ascending order with one entry per record, each naming
+// the record that carries its key, and EOD04.DAT counts them.
+void expect_consistent_installation(const std::filesystem::path& directory) {
+  const EntryCountsRecord counts = working_counts(directory);
+  for (const WorkingFile& working : WORKING_FILES) {
+    SCOPED_TRACE(std::string(working.data_file));
+    const std::string data = read_file(directory / std::string(working.data_file));
+    const std::string index = read_file(directory / std::string(working.index_file));
+    const std::size_t entry_length = index_record_length(working.key_length);
+    ASSERT_EQ(data.size() % working.record_length, 0u);
+    ASSERT_EQ(index.size() % entry_length, 0u);
+    const std::size_t records = data.size() / working.record_length;
+    ASSERT_EQ(index.size() / entry_length, records);
+    EXPECT_EQ(counts.values[working.count_value], static_cast<double>(records));
+    std::set<std::uint32_t> named;
+    std::string previous_key;
+    for (std::size_t i = 0; i < records; ++i) {
+      const IndexEntry entry = decode_index_entry(std::string_view(index).substr(i * entry_length), working.key_length);
+      EXPECT_LT(previous_key, entry.key);
+      previous_key = entry.key;
+      ASSERT_GE(entry.record_number, 1u);
+      ASSERT_LE(entry.record_number, records);
+      EXPECT_TRUE(named.insert(entry.record_number).second);
+      // Every record type starts with its key.
+      EXPECT_EQ(data.substr((entry.record_number - 1) * working.record_length, working.key_length), entry.key);
+    }
+  }
+}
+
+class SampleTool : public ::testing::Test {
+ protected:
+  void SetUp() override { run_init(dir_.path(), InitRequest{}); }
+
+  std::string sample(const std::string& month, int incidents, int seed = 1) {
+    return run_sample(dir_.path(), parse_sample_arguments({"--month", month, "--incidents", std::to_string(incidents),
+                                                           "--seed", std::to_string(seed)}));
+  }
+
+  TempDirectory dir_;
+};
+
+TEST_F(SampleTool, AppendsAMonthAsDataEntryWould) {
+  const EntryCountsRecord before = working_counts(dir_.path());
+  const std::string done = sample("03/86", 400);
+  const auto records = [&](const char* file, std::size_t length) {
+    return std::to_string(read_file(dir_.path() / file).size() / length);
+  };
+  EXPECT_EQ(done, "added 400 incident reports for 03/86 (incidents from 1001), " + records("ZKR04002.DAT", 110) +
+                      " civilian and " + records("ZKR04004.DAT", 100) + " fire service casualty reports, " +
+                      records("ZKR04003.DAT", 1430) + " comment pages");
+  expect_consistent_installation(dir_.path());
+  const EntryCountsRecord after = working_counts(dir_.path());
+  EXPECT_EQ(after.values[EntryCountValue::incident_count], 400);
+  for (std::size_t value = 4; value < ENTRY_COUNT_VALUES; ++value) EXPECT_EQ(after.values[value], before.values[value]);
+  EXPECT_EQ(after.unused, before.unused);
+  for (const auto& [name, bytes] : snapshot(dir_.path())) {
+    EXPECT_EQ(name.find(".NEW"), std::string::npos) << name;
+  }
+}
+
+TEST_F(SampleTool, ASecondMonthRunsOnFromTheHighestNumber) {
+  sample("03/86", 300);
+  const std::string first_month = read_file(dir_.path() / "ZKR04001.DAT");
+  int highest = 0;
+  for (std::size_t i = 0; i < first_month.size(); i += INCIDENT_RECORD_LENGTH) {
+    highest = std::max(highest, incident_number_of(first_month.substr(i, 8)));
+  }
+  EXPECT_NE(sample("04/86", 300, 2).find("(incidents from " + std::to_string(highest + 1) + ")"), std::string::npos);
+  const std::string both = read_file(dir_.path() / "ZKR04001.DAT");
+  EXPECT_EQ(both.substr(0, first_month.size()), first_month);
+  EXPECT_EQ(both.size(), 600 * INCIDENT_RECORD_LENGTH);
+  expect_consistent_installation(dir_.path());
+}
+
+TEST_F(SampleTool, TheSameArgumentsGiveTheSameBytes) {
+  sample("02/88", 250, 9);
+  TempDirectory other;
+  run_init(other.path(), InitRequest{});
+  run_sample(other.path(), parse_sample_arguments({"--month", "02/88", "--incidents", "250", "--seed", "9"}));
+  EXPECT_EQ(snapshot(dir_.path()), snapshot(other.path()));
+}
+
+TEST_F(SampleTool, RefusesWorkingFilesThatAreNotWholeRecordsAndChangesNothing) {
+  sample("03/86", 20);
+  write_file(dir_.path() / "ZKR04003.DAT", read_file(dir_.path() / "ZKR04003.DAT") + "partial");
+  const auto before = snapshot(dir_.path());
+  EXPECT_THROW(sample("04/86", 20), ToolRefused);
+  EXPECT_EQ(snapshot(dir_.path()), before);
+}
+
+TEST_F(SampleTool, RefusesMoreProblemsThanReportsAndChangesNothing) {
+  const auto before = snapshot(dir_.path());
+  EXPECT_THROW(
+      run_sample(dir_.path(), parse_sample_arguments({"--month", "03/86", "--incidents", "2", "--problems", "5"})),
+      ToolRefused);
+  EXPECT_EQ(snapshot(dir_.path()), before);
+}
+
+TEST(SampleToolWithoutInstallation, IsRefusedAndLeavesTheDirectoryEmpty) {
+  TempDirectory dir;
+  EXPECT_THROW(run_sample(dir.path(), parse_sample_arguments({"--month", "03/86"})), ToolRefused);
+  EXPECT_TRUE(snapshot(dir.path()).empty());
+}
+
+TEST(SampleArguments, TakesTheMonthAndTheCounts) {
+  const SampleRequest request =
+      parse_sample_arguments({"--month", "12/89", "--incidents", "100000", "--seed", "17", "--problems", "3"});
+  EXPECT_EQ(request.month, 12);
+  EXPECT_EQ(request.year, 89);
+  EXPECT_EQ(request.incidents, 100000);
+  EXPECT_EQ(request.seed, 17u);
+  EXPECT_EQ(request.problems, 3);
+  EXPECT_EQ(parse_sample_arguments({"--month", "01/00"}).incidents, 200);
+
+  const std::vector<std::vector<std::string>> refused = {
+      {},
+      {"--month"},
+      {"--month", "3/86"},
+      {"--month", "13/86"},
+      {"--month", "00/86"},
+      {"--month", "03-86"},
+      {"--month", "03/86", "--incidents", "0"},
+      {"--month", "03/86", "--incidents", "12x"},
+      {"--month", "03/86", "--problems", "-1"},
+      {"--month", "03/86", "--seed"},
+      {"--month", "03/86", "--other"},
+  };
+  for (const auto& arguments : refused) {
+    EXPECT_THROW(parse_sample_arguments(arguments), ToolUsageError) << ::testing::PrintToString(arguments);
+  }
+}
+
+}  // namespace
+}  // namespace firedesk
