@@ -81,6 +81,10 @@ Decimal rounded(double magnitude, int significant) {
 // digits, so a small number stays fixed only while it fits in 7 places.
 std::string magnitude_text(double magnitude, Precision precision) {
   if (magnitude == 0) return "0";
+  // Whole numbers below 10^7 print as their digits in either precision; the
+  // record codecs write most of their fields this way, so they skip the
+  // digit-by-digit rounding below.
+  if (magnitude < 1e7 && magnitude == std::floor(magnitude)) return std::to_string(static_cast<long>(magnitude));
   const int digits = precision == Precision::single ? SINGLE_DIGITS : DOUBLE_DIGITS;
   const Decimal decimal = rounded(magnitude, digits);
   const int count = static_cast<int>(decimal.digits.size());
