@@ -7,3 +7,6 @@ echo "== ZKSORT against GNU sort"
 echo
 echo "== find_index_entry over 1,000,000 entries"
 "$build/bench/index_search_bench" --benchmark_counters_tabular=true
+echo
+echo "== firedesk sample, 50,000 and 100,000 incidents"
+"$build/bench/sample_bench"
