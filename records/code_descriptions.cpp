@@ -4,6 +4,7 @@
 
 #include "foundation/index_file.h"
 #include "foundation/text.h"
+#include "records/entry_counts_record.h"
 
 namespace firedesk {
 
@@ -26,6 +27,12 @@ const std::optional<CodeDescriptionRecord>& CodeDescriptionTable::record(std::st
     found = decode_code_description(bytes);
   }
   return records_.emplace(padded, std::move(found)).first->second;
+}
+
+CodeDescriptionTable open_code_descriptions(const std::filesystem::path& data_directory) {
+  RecordFile eod04(data_directory / std::string(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
+  const EntryCountsRecord counts = decode_entry_counts(eod04.read_required(1));
+  return CodeDescriptionTable(data_directory, whole_count(counts.values[EntryCountValue::code_index_count]));
 }
 
 std::string look_up_code_description(CodeDescriptionTable& table, std::string_view record_key,

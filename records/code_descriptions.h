@@ -36,6 +36,12 @@ class CodeDescriptionTable {
   std::unordered_map<std::string, std::optional<CodeDescriptionRecord>> records_;
 };
 
+// The table of a data directory, searched with the code index count that
+// EOD04.DAT record 1 keeps (value 6, rounded to a whole number), as every
+// program that prints descriptions opens it. An EOD04.DAT without record 1
+// is a PlatformError.
+CodeDescriptionTable open_code_descriptions(const std::filesystem::path& data_directory);
+
 // The description of a code: the record under `record_key`, the code as the
 // text of its digits ("05"), compared on its last `match_width` characters
 // (1, 2 or 3) with each slot's code in turn. The result is the 35-character

@@ -5,6 +5,7 @@
 #include "records/code_description_files.h"
 #include "records/code_list.h"
 #include "records/code_table_keys.h"
+#include "records/entry_counts_record.h"
 #include "tests/support/temp_directory.h"
 
 namespace firedesk {
@@ -62,6 +63,16 @@ TEST_F(CodeDescriptionLookup, AnEntryCountBeyondTheIndexStillFindsWhatIsThere) {
   EXPECT_NE(look_up_code_description(table, "1141100", "7", 1), "");
   CodeDescriptionTable no_entries(dir_.path(), 0);
   EXPECT_EQ(look_up_code_description(no_entries, "1141100", "7", 1), "");
+}
+
+TEST_F(CodeDescriptionLookup, OpensWithTheCountThatEod04Keeps) {
+  RecordFile eod04(dir_.path() / "EOD04.DAT", ENTRY_COUNTS_RECORD_LENGTH);
+  EntryCountsRecord counts;
+  counts.values[EntryCountValue::code_index_count] = 2.0;  // the first two keys: 1052100 and 1052110
+  write_entry_counts(eod04, 1, counts);
+  CodeDescriptionTable table = open_code_descriptions(dir_.path());
+  EXPECT_NE(look_up_code_description(table, "1052110", "11", 2), "");
+  EXPECT_EQ(look_up_code_description(table, "10521X0", "05", 2), "");
 }
 
 TEST(CodeDescriptionTable, MissingFilesGiveNoDescriptions) {
