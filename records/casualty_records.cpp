@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "foundation/text.h"
+#include "records/field_visitor.h"
 #include "records/fixed_fields.h"
 #include "records/incident_master_record.h"
 
@@ -10,10 +11,13 @@ namespace firedesk {
 
 namespace {
 
+// Named in the error of a layout that gives a field the wrong width.
+constexpr std::string_view RECORD_NAME = "a casualty record";
+
 // The layouts of the two records, the one place that gives each field its
 // offset and width. The type of the member says how the field is encoded:
 // a string is text, an int digits, a char one character as stored, a
-// CodeDigits<N> an NFPA 901 code of N digits.
+// CodeDigits<N> an NFPA 901 code of N digits (records/field_visitor.h).
 
 template <class Record, class Field>
 void for_each_civilian_field(Record& r, Field&& field) {
@@ -105,70 +109,18 @@ static_assert(CIVILIAN_CASUALTY_UNUSED_OFFSET + CIVILIAN_CASUALTY_UNUSED_LENGTH 
 static_assert(FIRE_SERVICE_CASUALTY_UNUSED_OFFSET + FIRE_SERVICE_CASUALTY_UNUSED_LENGTH ==
               FIRE_SERVICE_CASUALTY_RECORD_LENGTH);
 
-void require_width(std::size_t width, std::size_t expected) {
-  if (width != expected)
-    throw std::logic_error("a field of " + std::to_string(expected) + " bytes laid out as " + std::to_string(width) +
-                           " in a casualty record");
-}
-
-class FieldReader {
- public:
-  explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}
-  void operator()(std::size_t offset, std::size_t width, std::string& text) const {
-    text = read_text(bytes_, offset, width);
-  }
-  void operator()(std::size_t offset, std::size_t width, int& number) const {
-    number = read_digits(bytes_, offset, width);
-  }
-  void operator()(std::size_t offset, std::size_t width, char& character) const {
-    require_width(width, 1);
-    character = read_text(bytes_, offset, 1)[0];
-  }
-  template <std::size_t N>
-  void operator()(std::size_t offset, std::size_t width, CodeDigits<N>& code) const {
-    require_width(width, N);
-    code = read_code<N>(bytes_, offset);
-  }
-
- private:
-  std::string_view bytes_;
-};
-
-class FieldWriter {
- public:
-  explicit FieldWriter(std::string& bytes) : bytes_(bytes) {}
-  void operator()(std::size_t offset, std::size_t width, const std::string& text) const {
-    write_text(bytes_, offset, width, text);
-  }
-  void operator()(std::size_t offset, std::size_t width, const int& number) const {
-    write_digits(bytes_, offset, width, number);
-  }
-  void operator()(std::size_t offset, std::size_t width, const char& character) const {
-    require_width(width, 1);
-    write_text(bytes_, offset, 1, std::string_view(&character, 1));
-  }
-  template <std::size_t N>
-  void operator()(std::size_t offset, std::size_t width, const CodeDigits<N>& code) const {
-    require_width(width, N);
-    write_code(bytes_, offset, code);
-  }
-
- private:
-  std::string& bytes_;
-};
-
 }  // namespace
 
 CivilianCasualtyRecord decode_civilian_casualty(std::string_view bytes) {
   require_record_length(bytes, CIVILIAN_CASUALTY_RECORD_LENGTH, "a civilian casualty record");
   CivilianCasualtyRecord record;
-  for_each_civilian_field(record, FieldReader(bytes));
+  for_each_civilian_field(record, FieldReader(bytes, RECORD_NAME));
   return record;
 }
 
 std::string encode_civilian_casualty(const CivilianCasualtyRecord& record) {
   std::string bytes(CIVILIAN_CASUALTY_RECORD_LENGTH, ' ');
-  for_each_civilian_field(record, FieldWriter(bytes));
+  for_each_civilian_field(record, FieldWriter(bytes, RECORD_NAME));
   require_record_length(bytes, CIVILIAN_CASUALTY_RECORD_LENGTH, "an encoded civilian casualty record");
   return bytes;
 }
@@ -176,13 +128,13 @@ std::string encode_civilian_casualty(const CivilianCasualtyRecord& record) {
 FireServiceCasualtyRecord decode_fire_service_casualty(std::string_view bytes) {
   require_record_length(bytes, FIRE_SERVICE_CASUALTY_RECORD_LENGTH, "a fire service casualty record");
   FireServiceCasualtyRecord record;
-  for_each_fire_service_field(record, FieldReader(bytes));
+  for_each_fire_service_field(record, FieldReader(bytes, RECORD_NAME));
   return record;
 }
 
 std::string encode_fire_service_casualty(const FireServiceCasualtyRecord& record) {
   std::string bytes(FIRE_SERVICE_CASUALTY_RECORD_LENGTH, ' ');
-  for_each_fire_service_field(record, FieldWriter(bytes));
+  for_each_fire_service_field(record, FieldWriter(bytes, RECORD_NAME));
   require_record_length(bytes, FIRE_SERVICE_CASUALTY_RECORD_LENGTH, "an encoded fire service casualty record");
   return bytes;
 }

@@ -3,11 +3,15 @@
 #include <stdexcept>
 
 #include "foundation/text.h"
+#include "records/field_visitor.h"
 #include "records/fixed_fields.h"
 
 namespace firedesk {
 
 namespace {
+
+// Named in the error of a layout that gives a field the wrong width.
+constexpr std::string_view RECORD_NAME = "the incident record";
 
 static_assert(INCIDENT_BLOCK_A_OFFSET + INCIDENT_BLOCK_A_LENGTH == INCIDENT_BLOCK_B_OFFSET);
 static_assert(INCIDENT_BLOCK_B_OFFSET + INCIDENT_BLOCK_B_LENGTH == INCIDENT_UNUSED_OFFSET);
@@ -16,7 +20,7 @@ static_assert(INCIDENT_UNUSED_OFFSET + INCIDENT_UNUSED_LENGTH == INCIDENT_RECORD
 // The layout of the record, the one place that gives each field its offset
 // and width. The type of the member says how the field is encoded: a string
 // is text, an int digits, a char one character as stored, a CodeDigits<N>
-// an NFPA 901 code of N digits.
+// an NFPA 901 code of N digits (records/field_visitor.h).
 template <class Record, class Field>
 void for_each_field(Record& r, Field&& field) {
   // Block A, bytes 0 to 200.
@@ -104,70 +108,18 @@ void for_each_field(Record& r, Field&& field) {
   field(INCIDENT_UNUSED_OFFSET, INCIDENT_UNUSED_LENGTH, r.unused);
 }
 
-void require_width(std::size_t width, std::size_t expected) {
-  if (width != expected)
-    throw std::logic_error("a field of " + std::to_string(expected) + " bytes laid out as " + std::to_string(width) +
-                           " in the incident record");
-}
-
-class FieldReader {
- public:
-  explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}
-  void operator()(std::size_t offset, std::size_t width, std::string& text) const {
-    text = read_text(bytes_, offset, width);
-  }
-  void operator()(std::size_t offset, std::size_t width, int& number) const {
-    number = read_digits(bytes_, offset, width);
-  }
-  void operator()(std::size_t offset, std::size_t width, char& character) const {
-    require_width(width, 1);
-    character = read_text(bytes_, offset, 1)[0];
-  }
-  template <std::size_t N>
-  void operator()(std::size_t offset, std::size_t width, CodeDigits<N>& code) const {
-    require_width(width, N);
-    code = read_code<N>(bytes_, offset);
-  }
-
- private:
-  std::string_view bytes_;
-};
-
-class FieldWriter {
- public:
-  explicit FieldWriter(std::string& bytes) : bytes_(bytes) {}
-  void operator()(std::size_t offset, std::size_t width, const std::string& text) const {
-    write_text(bytes_, offset, width, text);
-  }
-  void operator()(std::size_t offset, std::size_t width, const int& number) const {
-    write_digits(bytes_, offset, width, number);
-  }
-  void operator()(std::size_t offset, std::size_t width, const char& character) const {
-    require_width(width, 1);
-    write_text(bytes_, offset, 1, std::string_view(&character, 1));
-  }
-  template <std::size_t N>
-  void operator()(std::size_t offset, std::size_t width, const CodeDigits<N>& code) const {
-    require_width(width, N);
-    write_code(bytes_, offset, code);
-  }
-
- private:
-  std::string& bytes_;
-};
-
 }  // namespace
 
 IncidentMasterRecord decode_incident_record(std::string_view bytes) {
   require_record_length(bytes, INCIDENT_RECORD_LENGTH, "an incident record");
   IncidentMasterRecord record;
-  for_each_field(record, FieldReader(bytes));
+  for_each_field(record, FieldReader(bytes, RECORD_NAME));
   return record;
 }
 
 std::string encode_incident_record(const IncidentMasterRecord& record) {
   std::string bytes(INCIDENT_RECORD_LENGTH, ' ');
-  for_each_field(record, FieldWriter(bytes));
+  for_each_field(record, FieldWriter(bytes, RECORD_NAME));
   require_record_length(bytes, INCIDENT_RECORD_LENGTH, "an encoded incident record");
   return bytes;
 }

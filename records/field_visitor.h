@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "records/code_digits.h"
+#include "records/fixed_fields.h"
+
+namespace firedesk {
+
+// The reader and writer of the ASCII record codecs whose layout is a
+// for_each_field function: a template that calls field(offset, width,
+// member) once per field, in record order, with the member of a record (to
+// decode into) or of a const record (to encode from). The type of the member
+// says how the field is encoded (records/fixed_fields.h):
+//
+//   std::string     text, exactly as stored / blank-padded or cut
+//   int             digits
+//   char            one byte as stored
+//   CodeDigits<N>   an NFPA 901 code of N digit characters
+//
+// A layout that gives a char or a CodeDigits<N> a width other than 1 or N is
+// a programming error (std::logic_error naming `record_name`), as is a field
+// outside the record (std::out_of_range).
+
+inline void require_field_width(std::size_t width, std::size_t expected, std::string_view record_name) {
+  if (width != expected)
+    throw std::logic_error("a field of " + std::to_string(expected) + " bytes laid out as " + std::to_string(width) +
+                           " in " + std::string(record_name));
+}
+
+class FieldReader {
+ public:
+  FieldReader(std::string_view bytes, std::string_view record_name) : bytes_(bytes), record_name_(record_name) {}
+  void operator()(std::size_t offset, std::size_t width, std::string& text) const {
+    text = read_text(bytes_, offset, width);
+  }
+  void operator()(std::size_t offset, std::size_t width, int& number) const {
+    number = read_digits(bytes_, offset, width);
+  }
+  void operator()(std::size_t offset, std::size_t width, char& character) const {
+    require_field_width(width, 1, record_name_);
+    character = read_text(bytes_, offset, 1)[0];
+  }
+  template <std::size_t N>
+  void operator()(std::size_t offset, std::size_t width, CodeDigits<N>& code) const {
+    require_field_width(width, N, record_name_);
+    code = read_code<N>(bytes_, offset);
+  }
+
+ private:
+  std::string_view bytes_;
+  std::string_view record_name_;
+};
+
+class FieldWriter {
+ public:
+  FieldWriter(std::string& bytes, std::string_view record_name) : bytes_(bytes), record_name_(record_name) {}
+  void operator()(std::size_t offset, std::size_t width, const std::string& text) const {
+    write_text(bytes_, offset, width, text);
+  }
+  void operator()(std::size_t offset, std::size_t width, const int& number) const {
+    write_digits(bytes_, offset, width, number);
+  }
+  void operator()(std::size_t offset, std::size_t width, const char& character) const {
+    require_field_width(width, 1, record_name_);
+    write_text(bytes_, offset, 1, std::string_view(&character, 1));
+  }
+  template <std::size_t N>
+  void operator()(std::size_t offset, std::size_t width, const CodeDigits<N>& code) const {
+    require_field_width(width, N, record_name_);
+    write_code(bytes_, offset, code);
+  }
+
+ private:
+  std::string& bytes_;
+  std::string_view record_name_;
+};
+
+}  // namespace firedesk
