@@ -56,8 +56,12 @@ std::vector<CodeDescriptionRecord> code_records(const InitRequest& request) {
   const std::string source = request.codes_file ? read_text_file(*request.codes_file) : std::string();
   const std::string name = request.codes_file ? request.codes_file->string() : "the built-in code list";
   try {
-    return build_code_description_records(
-        parse_code_list(request.codes_file ? std::string_view(source) : builtin_code_list()));
+    const CodeList list = parse_code_list(request.codes_file ? std::string_view(source) : builtin_code_list());
+    // A file without a single TABLE line (empty, or comments only) is a
+    // mistake, not a list: taken as one it would wipe every description
+    // from the reports.
+    if (list.tables.empty()) throw ToolRefused(name + ": holds no TABLE line, so no code list");
+    return build_code_description_records(list);
   } catch (const CodeListError& error) {
     throw ToolRefused(name + ": " + error.what());
   }
