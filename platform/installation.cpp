@@ -45,6 +45,9 @@ MasterInformationRecord master_information(const std::string& id, const std::str
 }
 
 std::string read_text_file(const std::filesystem::path& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error))
+    throw ToolRefused("the code list " + path.string() + " is a directory");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ToolRefused("cannot read the code list " + path.string());
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

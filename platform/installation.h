@@ -25,7 +25,8 @@ namespace firedesk {
 //
 // It never overwrites a data file: a directory that holds any of these
 // files already is refused and left as it was. In an existing installation
-// `--codes` rebuilds only the code files and the code index count.
+// `--codes` rebuilds only the code files and the code index count. A code
+// list that does not parse, or holds no table at all, is refused.
 struct InitRequest {
   std::optional<MasterInformationRecord> master;
   bool codes = false;                               // --codes given
