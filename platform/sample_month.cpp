@@ -5,6 +5,10 @@
 #include <stdexcept>
 
 #include "foundation/text.h"
+#include "platform/sample_calendar.h"
+#include "platform/sample_casualties.h"
+#include "platform/sample_causes.h"
+#include "platform/sample_problems.h"
 #include "platform/sample_random.h"
 #include "platform/sample_words.h"
 
@@ -12,12 +16,10 @@ namespace firedesk {
 
 namespace {
 
-constexpr int MINUTES_PER_DAY = 24 * 60;
 // The sample runs into the first days of the next month: those incidents
 // are keyed already when the month is closed, and are carried forward.
 constexpr int DAYS_INTO_NEXT_MONTH = 2;
 constexpr int LARGEST_INCIDENT_NUMBER = 999999;
-constexpr int MOST_CASUALTY_REPORTS_OF_A_KIND = 9;
 
 // What a report is about, with the situation found it is coded with.
 enum class Kind {
@@ -83,126 +85,38 @@ bool is_fire(Kind kind) {
          kind == Kind::brush_fire || kind == Kind::refuse_fire;
 }
 
-// How a fire started, in codes that agree with each other under the edit's
-// rules (heat of ignition, ignition factor, equipment and material).
-struct Cause {
-  int ignition_factor = 0;
-  int heat_of_ignition_form = 0;
-  int equipment_involved = 0;
-  int material_ignited_type = 0;
-  int material_ignited_form = 0;
-};
-
-enum class CauseKind { unknown, careless_open_fire, asleep, incendiary, lightning, welding, gas };
-
-Cause cause_of(CauseKind kind, SampleRandom& random) {
-  switch (kind) {
-    case CauseKind::careless_open_fire:
-      return {34, random.chance(600) ? 40 : 47, 0, 0, 0};
-    case CauseKind::asleep:
-      return {33, 0, 0, 0, 0};
-    case CauseKind::incendiary: {
-      static constexpr std::array<int, 4> INTENTIONAL = {11, 12, 21, 22};
-      const int factor = random.pick<int>(INTENTIONAL);
-      if (random.chance(500)) return {factor, 66, 0, 97, 97};
-      return {factor, random.chance(500) ? 66 : 97, 0, random.between(20, 29), 0};
-    }
-    case CauseKind::lightning:
-      return {84, 73, 0, 0, 0};
-    case CauseKind::welding:
-      return {35, random.chance(500) ? 41 : 42, 87, 0, 0};
-    case CauseKind::gas:
-      return {0, 0, 0, random.between(10, 19), 0};
-    case CauseKind::unknown:
-      break;
-  }
-  return {};
-}
-
-CauseKind cause_kind_for(Kind kind, SampleRandom& random) {
+FireCauseKind cause_kind_for(Kind kind, SampleRandom& random) {
   const int roll = random.below(100);
   switch (kind) {
     case Kind::structure_fire:
-      if (roll < 30) return CauseKind::careless_open_fire;
-      if (roll < 45) return CauseKind::asleep;
-      if (roll < 57) return CauseKind::incendiary;
-      if (roll < 62) return CauseKind::lightning;
-      if (roll < 67) return CauseKind::welding;
-      if (roll < 75) return CauseKind::gas;
-      return CauseKind::unknown;
+      if (roll < 30) return FireCauseKind::careless_open_fire;
+      if (roll < 45) return FireCauseKind::asleep;
+      if (roll < 57) return FireCauseKind::incendiary;
+      if (roll < 62) return FireCauseKind::lightning;
+      if (roll < 67) return FireCauseKind::welding;
+      if (roll < 75) return FireCauseKind::gas;
+      return FireCauseKind::unknown;
     case Kind::outside_fire:
-      if (roll < 40) return CauseKind::careless_open_fire;
-      if (roll < 70) return CauseKind::incendiary;
-      return CauseKind::unknown;
+      if (roll < 40) return FireCauseKind::careless_open_fire;
+      if (roll < 70) return FireCauseKind::incendiary;
+      return FireCauseKind::unknown;
     case Kind::vehicle_fire:
-      return roll < 20 ? CauseKind::incendiary : CauseKind::unknown;
+      return roll < 20 ? FireCauseKind::incendiary : FireCauseKind::unknown;
     case Kind::brush_fire:
-      if (roll < 40) return CauseKind::careless_open_fire;
-      if (roll < 55) return CauseKind::lightning;
-      if (roll < 70) return CauseKind::incendiary;
-      return CauseKind::unknown;
+      if (roll < 40) return FireCauseKind::careless_open_fire;
+      if (roll < 55) return FireCauseKind::lightning;
+      if (roll < 70) return FireCauseKind::incendiary;
+      return FireCauseKind::unknown;
     case Kind::refuse_fire:
-      if (roll < 50) return CauseKind::careless_open_fire;
-      if (roll < 70) return CauseKind::incendiary;
-      return CauseKind::unknown;
+      if (roll < 50) return FireCauseKind::careless_open_fire;
+      if (roll < 70) return FireCauseKind::incendiary;
+      return FireCauseKind::unknown;
     default:
-      return CauseKind::unknown;
+      return FireCauseKind::unknown;
   }
-}
-
-// --- calendar ---------------------------------------------------------
-
-// Two-digit years are taken as 1950 to 2049, for the day of the week only.
-int full_year(int year) { return year < 50 ? 2000 + year : 1900 + year; }
-
-// Days from 1 March of year 0 (proleptic Gregorian), for weekdays and the
-// rotation of shifts.
-long day_number(int year, int month, int day) {
-  const int y = full_year(year) - (month <= 2 ? 1 : 0);
-  const int era = y / 400;
-  const int year_of_era = y - era * 400;
-  const int day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const int day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-  return era * 146097L + day_of_era;
-}
-
-struct SampleTime {
-  int month = 1;
-  int day = 1;
-  int year = 0;
-  int minute_of_day = 0;
-
-  int hhmm() const { return minute_of_day / 60 * 100 + minute_of_day % 60; }
-  // 1 Sunday to 7 Saturday.
-  int day_of_week() const { return static_cast<int>((day_number(year, month, day) + 3) % 7) + 1; }
-  long day_index() const { return day_number(year, month, day); }
-};
-
-// The moment `minutes` after midnight at the start of the first day of the
-// month.
-SampleTime time_in(int month, int year, long minutes) {
-  SampleTime time{month, 1, year, static_cast<int>(minutes % MINUTES_PER_DAY)};
-  long days = minutes / MINUTES_PER_DAY;
-  while (days >= days_in_month(time.month, time.year) - time.day + 1) {
-    days -= days_in_month(time.month, time.year) - time.day + 1;
-    time.day = 1;
-    if (++time.month > 12) {
-      time.month = 1;
-      time.year = (time.year + 1) % 100;
-    }
-  }
-  time.day += static_cast<int>(days);
-  return time;
-}
-
-int hhmm_after(int minute_of_day, int minutes) {
-  const int later = (minute_of_day + minutes) % MINUTES_PER_DAY;
-  return later / 60 * 100 + later % 60;
 }
 
 std::string two_digits(int value) { return format_zero_padded(value, 2); }
-
-// --- the month ----------------------------------------------------------
 
 class SampleMaker {
  public:
@@ -232,7 +146,9 @@ class SampleMaker {
       add_event(time_in(request_.month, request_.year, std::max(alarm, last_alarm_)));
       last_alarm_ = std::max(alarm, last_alarm_);
     }
-    give_problems();
+    give_sample_problems(month_.incidents, request_.problems,
+                         request_.year * 10000 + request_.month * 100 + days_in_month(request_.month, request_.year),
+                         random_);
     return std::move(month_);
   }
 
@@ -340,12 +256,8 @@ class SampleMaker {
     return ' ';
   }
 
-  std::string person_name() {
-    return std::string(random_.pick(sample_last_names())) + ", " + std::string(random_.pick(sample_first_names()));
-  }
-
   void fill_people(IncidentMasterRecord& incident) {
-    incident.occupant_name = pad_right(person_name(), 20);
+    incident.occupant_name = pad_right(sample_person_name(random_), 20);
     incident.occupant_phone_area = 217;
     incident.occupant_phone_exchange = random_.between(520, 599);
     incident.occupant_phone_line = random_.between(0, 9999);
@@ -357,7 +269,7 @@ class SampleMaker {
       incident.owner_phone_line = incident.occupant_phone_line;
     } else {
       incident.room_or_apt = pad_right(random_.chance(500) ? "UP" : "REAR", 5);
-      incident.owner_name = pad_right(person_name(), 20);
+      incident.owner_name = pad_right(sample_person_name(random_), 20);
       const SampleStreet& street = random_.pick(sample_streets());
       incident.owner_address =
           pad_right(std::to_string(random_.between(100, 999)) + " " + std::string(street.name), 25);
@@ -368,8 +280,7 @@ class SampleMaker {
   }
 
   void fill_fire(IncidentMasterRecord& incident, Kind kind) {
-    const Cause cause = cause_of(cause_kind_for(kind, random_), random_);
-    set_cause(incident, cause);
+    set_fire_cause(incident, fire_cause(cause_kind_for(kind, random_), random_));
     // Most fires are put out by the department; a few have gone out by the
     // time it arrives.
     if (random_.chance(60)) {
@@ -399,14 +310,6 @@ class SampleMaker {
     incident.estimated_dollar_loss = format_zero_padded(loss, 9);
   }
 
-  static void set_cause(IncidentMasterRecord& incident, const Cause& cause) {
-    incident.ignition_factor = CodeDigits<2>::of(cause.ignition_factor);
-    incident.heat_of_ignition_form = CodeDigits<2>::of(cause.heat_of_ignition_form);
-    incident.equipment_involved = CodeDigits<2>::of(cause.equipment_involved);
-    incident.material_ignited_type = CodeDigits<2>::of(cause.material_ignited_type);
-    incident.material_ignited_form = CodeDigits<2>::of(cause.material_ignited_form);
-  }
-
   void fill_vehicle(IncidentMasterRecord& incident) {
     const SampleVehicle& vehicle = random_.pick(sample_vehicles());
     incident.area_of_origin = CodeDigits<2>::of(random_.between(81, 86));
@@ -431,7 +334,7 @@ class SampleMaker {
         pad_right(std::to_string(house) + primary.incident_address.substr(primary.incident_address.find(' ')), 40);
     incident.room_or_apt = std::string(5, ' ');
     fill_people(incident);
-    set_cause(incident, {0, random_.between(80, 89), 0, 0, 0});
+    set_fire_cause(incident, {0, random_.between(80, 89), 0, 0, 0});
     incident.estimated_dollar_loss = format_zero_padded(random_.between(200, 20000), 9);
     incident.fire_service_injuries = incident.fire_service_fatalities = 0;
     incident.other_injuries = incident.other_fatalities = 0;
@@ -476,80 +379,8 @@ class SampleMaker {
     } else if (kind == Kind::vehicle_fire && random_.chance(40)) {
       civilians = 1;
     }
-    civilians = std::min(civilians, MOST_CASUALTY_REPORTS_OF_A_KIND);
-    int number = 0;
-    for (int i = 0; i < civilians; ++i) add_civilian(incident, time, ++number);
-    for (int i = 0; i < firefighters; ++i) add_firefighter(incident, time, ++number);
-    incident.civilian_report_count = civilians;
-    incident.fire_service_report_count = firefighters;
-  }
-
-  void add_civilian(IncidentMasterRecord& incident, const SampleTime& time, int number) {
-    CivilianCasualtyRecord casualty;
-    casualty.casualty_key = make_casualty_key(incident.report_number, number);
-    casualty.report_number = incident.report_number;
-    casualty.casualty_number = number;
-    casualty.last_name = pad_right(random_.pick(sample_last_names()), 10);
-    casualty.first_name = pad_right(random_.pick(sample_first_names()), 9);
-    casualty.middle_initial = static_cast<char>('A' + random_.below(26));
-    casualty.age = random_.between(2, 88);
-    casualty.birth_month = two_digits(random_.between(1, 12));
-    casualty.birth_day = two_digits(random_.between(1, 28));
-    casualty.birth_year = two_digits(((time.year - casualty.age) % 100 + 100) % 100);
-    casualty.injury_time = hhmm_after(time.minute_of_day, random_.between(0, 15));
-    casualty.address = pad_right(incident.incident_address, 25);
-    casualty.phone_area = incident.occupant_phone_area;
-    casualty.phone_exchange = incident.occupant_phone_exchange;
-    casualty.phone_line = incident.occupant_phone_line;
-    casualty.sex = random_.chance(500) ? 'M' : 'F';
-    casualty.casualty_type = 1;
-    casualty.affiliation = 3;
-    const bool death = random_.chance(100);
-    casualty.severity = death ? 2 : 1;
-    if (death) casualty.disposition = CodeDigits<1>::of(6);
-    if (incident.ignition_factor.value() == 33) {
-      // The fire started with someone falling asleep: they were asleep.
-      casualty.condition_before_injury = CodeDigits<1>::of(1);
-      casualty.activity_at_time = CodeDigits<1>::of(6);
-      casualty.nature_of_injury = CodeDigits<1>::of(3);
-      casualty.body_part_injured = CodeDigits<1>::of(7);
-    } else if (random_.chance(400)) {
-      casualty.location_at_ignition = CodeDigits<1>::of(1);
-      if (random_.chance(500)) casualty.condition_preventing_escape = CodeDigits<1>::of(5);
-      casualty.nature_of_injury = CodeDigits<1>::of(random_.chance(500) ? 1 : 2);
-    } else {
-      casualty.nature_of_injury = CodeDigits<1>::of(3);
-      casualty.body_part_injured = CodeDigits<1>::of(7);
-    }
-    (death ? incident.other_fatalities : incident.other_injuries) += 1;
-    month_.civilian_casualties.push_back(std::move(casualty));
-  }
-
-  void add_firefighter(IncidentMasterRecord& incident, const SampleTime& time, int number) {
-    FireServiceCasualtyRecord casualty;
-    casualty.casualty_key = make_casualty_key(incident.report_number, number);
-    casualty.report_number = incident.report_number;
-    casualty.casualty_number = number;
-    casualty.injury_date = time.month * 10000 + time.day * 100 + time.year;
-    casualty.injury_time = hhmm_after(time.minute_of_day, random_.between(10, 60));
-    casualty.name = pad_right(person_name(), 20);
-    casualty.age = random_.between(21, 58);
-    casualty.sex = random_.chance(900) ? 'M' : 'F';
-    casualty.case_severity = CodeDigits<1>::of(random_.between(1, 4));
-    // Protective equipment coded "not applicable" throughout, which the
-    // edit accepts only as a whole for each item.
-    casualty.coat_worn = casualty.trousers_worn = CodeDigits<1>::of(9);
-    casualty.coat_status = casualty.coat_problem = CodeDigits<1>::of(8);
-    casualty.trousers_status = casualty.trousers_problem = CodeDigits<1>::of(8);
-    casualty.helmet_worn = casualty.helmet_status = casualty.helmet_problem = CodeDigits<1>::of(8);
-    casualty.face_protection_worn = casualty.face_protection_problem = CodeDigits<1>::of(8);
-    casualty.breathing_apparatus_worn = casualty.breathing_apparatus_status = CodeDigits<1>::of(8);
-    casualty.breathing_apparatus_problem = CodeDigits<2>::of(98);
-    casualty.gloves_worn = casualty.gloves_problem = CodeDigits<1>::of(8);
-    casualty.special_equipment_worn = casualty.special_equipment_status = CodeDigits<1>::of(8);
-    casualty.special_equipment_problem = CodeDigits<1>::of(8);
-    incident.fire_service_injuries += 1;
-    month_.fire_service_casualties.push_back(std::move(casualty));
+    add_casualty_reports(incident, time, civilians, firefighters, random_, month_.civilian_casualties,
+                         month_.fire_service_casualties);
   }
 
   void add_comments(IncidentMasterRecord& incident, Kind kind) {
@@ -596,69 +427,6 @@ class SampleMaker {
     }
   }
 
-  // One problem each for `problems` ordinary reports of the month, in turn
-  // of the kinds the sample makes.
-  void give_problems() {
-    if (request_.problems == 0) return;
-    if (request_.problems < 0) throw std::invalid_argument("the number of problems cannot be negative");
-    std::vector<std::size_t> eligible;
-    for (std::size_t i = 0; i < month_.incidents.size(); ++i) {
-      if (can_take_a_problem(i)) eligible.push_back(i);
-    }
-    if (static_cast<std::size_t>(request_.problems) > eligible.size()) {
-      throw std::invalid_argument("only " + std::to_string(eligible.size()) + " of the " +
-                                  std::to_string(month_.incidents.size()) + " reports can be given a problem");
-    }
-    for (std::size_t i = 0; i < static_cast<std::size_t>(request_.problems); ++i) {
-      std::swap(eligible[i],
-                eligible[i + static_cast<std::size_t>(random_.below(static_cast<int>(eligible.size() - i)))]);
-    }
-    eligible.resize(static_cast<std::size_t>(request_.problems));
-    std::sort(eligible.begin(), eligible.end());
-    static constexpr std::array<SampleProblem, 5> PROBLEMS = {
-        SampleProblem::dwelling_in_wrong_complex, SampleProblem::torch_without_torch_equipment,
-        SampleProblem::exposure_heat_without_exposure, SampleProblem::self_extinguished_and_extinguished,
-        SampleProblem::casualty_report_missing};
-    for (std::size_t i = 0; i < eligible.size(); ++i)
-      give(month_.incidents[eligible[i]], PROBLEMS[i % PROBLEMS.size()]);
-  }
-
-  // A report of the month that the edit checks in full and that no other
-  // report depends on: no exposures follow it, no mutual aid.
-  bool can_take_a_problem(std::size_t i) const {
-    const IncidentMasterRecord& incident = month_.incidents[i];
-    const int situation = incident.situation_found.value();
-    const bool exposures_follow = i + 1 < month_.incidents.size() && month_.incidents[i + 1].exposure_number > 0;
-    const SampleTime month_end{request_.month, days_in_month(request_.month, request_.year), request_.year, 0};
-    const int last_day = month_end.year * 10000 + month_end.month * 100 + month_end.day;
-    return incident.status_mark == STATUS_ORDINARY && incident.exposure_number == 0 && !exposures_follow &&
-           incident.mutual_aid == ' ' && situation != 14 && situation != 15 &&
-           incident.civilian_report_count < MOST_CASUALTY_REPORTS_OF_A_KIND &&
-           incident_date_number(incident) <= last_day;
-  }
-
-  static void give(IncidentMasterRecord& incident, SampleProblem problem) {
-    switch (problem) {
-      case SampleProblem::dwelling_in_wrong_complex:
-        incident.fixed_property_use = CodeDigits<3>::of(419);
-        incident.complex = CodeDigits<2>::of(5);
-        break;
-      case SampleProblem::torch_without_torch_equipment:
-        set_cause(incident, {0, 43, 0, 0, 0});
-        break;
-      case SampleProblem::exposure_heat_without_exposure:
-        set_cause(incident, {0, 85, 0, 0, 0});
-        break;
-      case SampleProblem::self_extinguished_and_extinguished:
-        incident.extinguishment_method = CodeDigits<1>::of(1);
-        incident.action_taken = CodeDigits<1>::of(1);
-        break;
-      case SampleProblem::casualty_report_missing:
-        incident.civilian_report_count += 1;
-        break;
-    }
-  }
-
   const SampleRequest& request_;
   const SampleNumbering& numbering_;
   SampleRandom random_;
@@ -669,12 +437,6 @@ class SampleMaker {
 };
 
 }  // namespace
-
-int days_in_month(int month, int year) {
-  static constexpr std::array<int, 12> DAYS = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month == 2 && year % 4 == 0) return 29;
-  return DAYS.at(static_cast<std::size_t>(month - 1));
-}
 
 SampleMonth generate_sample_month(const SampleRequest& request, const SampleNumbering& numbering) {
   return SampleMaker(request, numbering).make();

@@ -21,13 +21,16 @@ namespace firedesk {
 // incidents of the month before, and the first incidents of the next month,
 // already keyed. Alarm times follow each other through the month; districts
 // and shifts go with the incident. Casualty reports match the injury and
-// fatality counts of their incident, and every code that the department's
-// code list describes for a field is one the sample may use.
+// fatality counts of their incident. Where the code list delivered with the
+// suite describes codes for a field, the sample codes it with those only;
+// fields whose table it leaves empty are left 0, not coded (the one
+// exception is a fire fighter's case severity, whose injury grades the list
+// does not describe).
 //
 // Without problems asked for, every report passes the incident edit:
 // exposures are consecutive, casualty numbers complete, the codes of each
 // report consistent with each other. `problems` reports are then given one
-// problem each, of the kinds listed below, in turn.
+// problem each (sample_problems.h).
 struct SampleRequest {
   int month = 1;  // 1 to 12
   int year = 0;   // two digits
@@ -51,22 +54,10 @@ struct SampleMonth {
   std::vector<CommentPageRecord> comment_pages;
 };
 
-// The problems a sample report can be given, one each, with the edit's code
-// for it.
-enum class SampleProblem {
-  dwelling_in_wrong_complex = 23,
-  torch_without_torch_equipment = 27,
-  exposure_heat_without_exposure = 35,
-  self_extinguished_and_extinguished = 40,
-  casualty_report_missing = 8,
-};
-
 // The same request and numbering always give the same month. A request
 // that cannot be met (more problems than reports that can take one, more
 // incidents than numbers are left) throws std::invalid_argument with the
 // reason.
 SampleMonth generate_sample_month(const SampleRequest& request, const SampleNumbering& numbering);
-
-int days_in_month(int month, int year);
 
 }  // namespace firedesk

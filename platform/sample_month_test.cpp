@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/builtin_code_list.h"
+#include "platform/sample_calendar.h"
 #include "records/code_list.h"
 #include "records/code_table_keys.h"
 
@@ -326,14 +327,6 @@ TEST(SampleMonth, UsesOnlyCodesTheBuiltInListDescribes) {
     EXPECT_TRUE(described("3130300", c.breathing_apparatus_problem.text()));
     EXPECT_TRUE(described("3150300", c.special_equipment_problem.text()));
   }
-}
-
-TEST(SampleMonth, CountsDaysTheWayTheMonthEndDoes) {
-  EXPECT_EQ(days_in_month(2, 84), 29);
-  EXPECT_EQ(days_in_month(2, 0), 29);
-  EXPECT_EQ(days_in_month(2, 85), 28);
-  EXPECT_EQ(days_in_month(4, 85), 30);
-  EXPECT_EQ(days_in_month(12, 85), 31);
 }
 
 }  // namespace

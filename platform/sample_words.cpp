@@ -60,4 +60,8 @@ std::span<const std::string_view> sample_officers() { return OFFICERS; }
 std::span<const std::string_view> sample_firefighters() { return FIREFIGHTERS; }
 std::span<const SampleVehicle> sample_vehicles() { return VEHICLES; }
 
+std::string sample_person_name(SampleRandom& random) {
+  return std::string(random.pick(sample_last_names())) + ", " + std::string(random.pick(sample_first_names()));
+}
+
 }  // namespace firedesk

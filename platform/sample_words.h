@@ -1,7 +1,10 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "platform/sample_random.h"
 
 namespace firedesk {
 
@@ -18,6 +21,8 @@ std::span<const SampleStreet> sample_streets();
 std::span<const std::string_view> sample_last_names();
 std::span<const std::string_view> sample_first_names();
 std::span<const std::string_view> sample_officers();
+// "LAST, FIRST", as the forms write a person's name.
+std::string sample_person_name(SampleRandom& random);
 std::span<const std::string_view> sample_firefighters();
 
 struct SampleVehicle {
