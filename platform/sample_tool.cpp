@@ -195,13 +195,13 @@ std::string run_sample(const std::filesystem::path& data_directory, const Sample
   }
 
   ReplacementFile counts(eod04, ENTRY_COUNTS_RECORD_LENGTH, ReplacementFile::Start::from_current_contents);
-  EntryCountsRecord working_counts;
-  read_entry_counts(counts.file(), 1, working_counts);
+  const std::string old_counts = counts.file().read_required(1);
+  EntryCountsRecord working_counts = decode_entry_counts(old_counts);
   for (std::size_t i = 0; i < files.size(); ++i) {
     files[i].prepare();
     working_counts.values[WORKING_FILES[i].count_value] = files[i].entry_count();
   }
-  write_entry_counts(counts.file(), 1, working_counts);
+  counts.file().write(1, encode_entry_counts_over(old_counts, working_counts));
   counts.flush();
   for (WorkingFileUpdate& file : files) file.commit();
   counts.commit();

@@ -76,6 +76,11 @@ class SampleTool : public ::testing::Test {
 };
 
 TEST_F(SampleTool, AppendsAMonthAsDataEntryWould) {
+  // Value 5 is carried, not interpreted: a zero with stray mantissa bits
+  // must come back byte for byte.
+  std::string eod04 = read_file(dir_.path() / "EOD04.DAT");
+  eod04.replace(16, 4, std::string("\x12\x34\x56\x00", 4));
+  write_file(dir_.path() / "EOD04.DAT", eod04);
   const EntryCountsRecord before = working_counts(dir_.path());
   const std::string done = sample("03/86", 400);
   const auto records = [&](const char* file, std::size_t length) {
@@ -89,6 +94,7 @@ TEST_F(SampleTool, AppendsAMonthAsDataEntryWould) {
   EXPECT_EQ(after.values[EntryCountValue::incident_count], 400);
   for (std::size_t value = 4; value < ENTRY_COUNT_VALUES; ++value) EXPECT_EQ(after.values[value], before.values[value]);
   EXPECT_EQ(after.unused, before.unused);
+  EXPECT_EQ(read_file(dir_.path() / "EOD04.DAT").substr(16, 60), eod04.substr(16, 60));
   for (const auto& [name, bytes] : snapshot(dir_.path())) {
     EXPECT_EQ(name.find(".NEW"), std::string::npos) << name;
   }

@@ -84,19 +84,23 @@ void update_entry_counts(const std::filesystem::path& eod04, const std::function
 
   RecordFile file(eod04, ENTRY_COUNTS_RECORD_LENGTH);
   const std::string old_bytes = file.read_required(1);
-  const EntryCountsRecord old_record = decode_entry_counts(old_bytes);
-  EntryCountsRecord record = old_record;
+  EntryCountsRecord record = decode_entry_counts(old_bytes);
   change(record);
+  file.write(1, encode_entry_counts_over(old_bytes, record));
+  file.sync();
+}
+
+std::string encode_entry_counts_over(std::string_view old_bytes, const EntryCountsRecord& record) {
+  const EntryCountsRecord old_record = decode_entry_counts(old_bytes);
   std::string bytes = encode_entry_counts(record);
   // A value MBF reads as 0 may have other bits in its mantissa bytes;
   // values left alone keep the bytes they had.
   for (std::size_t i = 0; i < ENTRY_COUNT_VALUES; ++i) {
     if (record.values[i] == old_record.values[i]) {
-      bytes.replace(value_offset(i), MBF_SINGLE_SIZE, old_bytes, value_offset(i), MBF_SINGLE_SIZE);
+      bytes.replace(value_offset(i), MBF_SINGLE_SIZE, old_bytes.substr(value_offset(i), MBF_SINGLE_SIZE));
     }
   }
-  file.write(1, bytes);
-  file.sync();
+  return bytes;
 }
 
 EntryCountsRecord reset_for_next_month(const EntryCountsRecord& record1, const EntryCountsRecord& record3) {

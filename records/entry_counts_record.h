@@ -77,6 +77,11 @@ std::uint32_t whole_count(double value);
 // left as it was.
 void update_entry_counts(const std::filesystem::path& eod04, const std::function<void(EntryCountsRecord&)>& change);
 
+// The bytes of `record` written over a record that held `old_bytes`: every
+// value it leaves as it was keeps its old bytes exactly (a zero may have
+// stray bits in its mantissa), the others are encoded afresh.
+std::string encode_entry_counts_over(std::string_view old_bytes, const EntryCountsRecord& record);
+
 // The month-end reset of EOD04.DAT record 1: values 1 to 4 become record 3's
 // values 1 to 4, each rounded to a whole number (whole_count); values 5 to
 // 10 and the unused bytes stay as in record 1.
