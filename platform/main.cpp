@@ -94,15 +94,13 @@ int run_data_tool(const CommandLine& command, const std::filesystem::path& data_
     } else if (command.tool == "sample") {
       done = run_sample(data_directory, parse_sample_arguments(command.tool_arguments));
     } else {
-      return report(command.tool + " is not part of this build yet", EXIT_USAGE);
+      return report("there is no tool " + command.tool, EXIT_USAGE);
     }
     std::cout << done << '\n';
     return EXIT_LEFT_SUITE;
   } catch (const ToolUsageError& error) {
     return report(command.tool + ": " + error.what() + "\n" + tool_usage(command.tool), EXIT_USAGE);
-  } catch (const ToolRefused& error) {
-    return report(command.tool + ": " + error.what(), EXIT_PLATFORM_ERROR);
-  } catch (const std::exception& error) {
+  } catch (const std::exception& error) {  // ToolRefused, or a platform error
     return report(command.tool + ": " + error.what(), EXIT_PLATFORM_ERROR);
   }
 }
