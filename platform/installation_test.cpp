@@ -23,16 +23,8 @@ using testing::read_file;
 using testing::TempDirectory;
 using testing::write_file;
 
-using Snapshot = std::map<std::string, std::string>;
-
-// Every file of the directory, by name, with its bytes.
-Snapshot snapshot(const std::filesystem::path& directory) {
-  Snapshot files;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    files[entry.path().filename().string()] = read_file(entry.path());
-  }
-  return files;
-}
+using Snapshot = testing::DirectorySnapshot;
+using testing::snapshot;
 
 std::set<std::string> names(const Snapshot& files) {
   std::set<std::string> result;
@@ -142,9 +134,8 @@ TEST(Init, NewInstallationHoldsEmptyWorkingFilesCountsAndTheBuiltInCodes) {
 TEST(Init, WritesMasterInformationOnlyWhenGivenAnId) {
   TempDirectory with_id;
   init(with_id.path(), {"--id", "FD1", "--name", "SPRINGFIELD FD", "--ambulance", "Y"});
-  EXPECT_EQ(read_file(with_id / FDMAST_FILE),
-            "FD1  " + std::string("SPRINGFIELD FD") + std::string(16, ' ') + std::string(51, ' ') + "Y" +
-                std::string(33, ' '));
+  EXPECT_EQ(read_file(with_id / FDMAST_FILE), "FD1  " + std::string("SPRINGFIELD FD") + std::string(16, ' ') +
+                                                  std::string(51, ' ') + "Y" + std::string(33, ' '));
   EXPECT_EQ(names(snapshot(with_id.path())), installation_names(true));
 
   TempDirectory without_id;

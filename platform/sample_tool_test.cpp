@@ -16,16 +16,9 @@ namespace firedesk {
 namespace {
 
 using testing::read_file;
+using testing::snapshot;
 using testing::TempDirectory;
 using testing::write_file;
-
-std::map<std::string, std::string> snapshot(const std::filesystem::path& directory) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    files[entry.path().filename().string()] = read_file(entry.path());
-  }
-  return files;
-}
 
 EntryCountsRecord working_counts(const std::filesystem::path& directory) {
   RecordFile eod04(directory / std::string(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);

@@ -31,4 +31,12 @@ std::string read_file(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+DirectorySnapshot snapshot(const std::filesystem::path& directory) {
+  DirectorySnapshot files;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    files[entry.path().filename().string()] = read_file(entry.path());
+  }
+  return files;
+}
+
 }  // namespace firedesk::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,10 @@ class TempDirectory {
 // Whole-file helpers for fixtures.
 void write_file(const std::filesystem::path& path, std::string_view bytes);
 std::string read_file(const std::filesystem::path& path);
+
+// Every file of a directory, by name, with its bytes: two snapshots are
+// equal when no file was added, removed or changed.
+using DirectorySnapshot = std::map<std::string, std::string>;
+DirectorySnapshot snapshot(const std::filesystem::path& directory);
 
 }  // namespace firedesk::testing
