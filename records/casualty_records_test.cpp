@@ -6,41 +6,18 @@
 #include <string>
 
 #include "records/incident_master_record.h"
+#include "records/record_layout_test.h"
 
 namespace firedesk {
 namespace {
 
-std::string text_of(int number) { return std::to_string(number); }
-std::string text_of(char character) { return std::string(1, character); }
-template <std::size_t N>
-std::string text_of(const CodeDigits<N>& code) {
-  return code.text();
-}
-std::string text_of(const std::string& text) { return text; }
+using testing::bytes_of;
+using testing::FieldCase;
+using testing::padded;
 
-std::string padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
-// One field as laid out on the casualty form: where it stands, what the file
-// holds there, and what the decoded field shows.
-template <class Record>
-struct FieldCase {
-  std::size_t offset;
-  std::string stored;
-  std::string (*decoded)(const Record&);
-  std::string expected;
-};
-
-#define CIVILIAN(offset, stored, member, expected)                                              \
-  FieldCase<CivilianCasualtyRecord> {                                                           \
-    offset, stored, [](const CivilianCasualtyRecord& r) { return text_of(r.member); }, expected \
-  }
-#define FIRE_SERVICE(offset, stored, member, expected)                                             \
-  FieldCase<FireServiceCasualtyRecord> {                                                           \
-    offset, stored, [](const FireServiceCasualtyRecord& r) { return text_of(r.member); }, expected \
-  }
+#define CIVILIAN(offset, stored, member, expected) FIELD_CASE(CivilianCasualtyRecord, offset, stored, member, expected)
+#define FIRE_SERVICE(offset, stored, member, expected) \
+  FIELD_CASE(FireServiceCasualtyRecord, offset, stored, member, expected)
 
 const FieldCase<CivilianCasualtyRecord> FULL_CIVILIAN[] = {
     CIVILIAN(0, "123   00002", casualty_key, "123   00002"),
@@ -123,18 +100,6 @@ const FieldCase<FireServiceCasualtyRecord> FULL_FIRE_SERVICE[] = {
     FIRE_SERVICE(97, "D", status_mark, "D"),
     FIRE_SERVICE(98, "~!", unused, "~!"),
 };
-
-// The bytes of the cases laid end to end; the cases must tile the record.
-template <class Record, std::size_t N>
-std::string bytes_of(const FieldCase<Record> (&cases)[N], std::size_t record_length) {
-  std::string bytes;
-  for (const auto& c : cases) {
-    EXPECT_EQ(c.offset, bytes.size()) << c.stored;
-    bytes += c.stored;
-  }
-  EXPECT_EQ(bytes.size(), record_length);
-  return bytes;
-}
 
 TEST(CivilianCasualty, DecodesEveryFieldAtItsOffsetAndEncodesTheSameBytes) {
   const std::string bytes = bytes_of(FULL_CIVILIAN, CIVILIAN_CASUALTY_RECORD_LENGTH);

@@ -5,40 +5,21 @@
 #include <stdexcept>
 #include <string>
 
+#include "records/record_layout_test.h"
+
 namespace firedesk {
 namespace {
 
 using Record = IncidentMasterRecord;
 
-std::string text_of(int number) { return std::to_string(number); }
-std::string text_of(char character) { return std::string(1, character); }
-template <std::size_t N>
-std::string text_of(const CodeDigits<N>& code) {
-  return code.text();
-}
-std::string text_of(const std::string& text) { return text; }
+using testing::bytes_of;
+using testing::FieldCase;
+using testing::padded;
 
-// One field of the record as laid out on the report form: where it stands,
-// what the file holds there, and what the decoded field shows.
-struct FieldCase {
-  std::size_t offset;
-  std::string stored;
-  std::string (*decoded)(const Record&);
-  std::string expected;
-};
-
-#define FIELD(offset, stored, member, expected)                                 \
-  FieldCase {                                                                   \
-    offset, stored, [](const Record& r) { return text_of(r.member); }, expected \
-  }
-
-std::string padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
+#define FIELD(offset, stored, member, expected) FIELD_CASE(Record, offset, stored, member, expected)
 
 // Every field of a report with a distinct value, in record order.
-const FieldCase FULL_REPORT[] = {
+const FieldCase<Record> FULL_REPORT[] = {
     FIELD(0, "5     03", report_number, "5     03"),
     FIELD(8, "03", exposure_number, "3"),
     FIELD(10, "07", incident_month, "07"),
@@ -121,21 +102,12 @@ const FieldCase FULL_REPORT[] = {
     FIELD(439, "UNUSED-TAIL", unused, "UNUSED-TAIL"),
 };
 
-std::string full_report_bytes() {
-  std::string bytes;
-  for (const FieldCase& c : FULL_REPORT) {
-    // The cases must tile the record: each field starts where the last ended.
-    EXPECT_EQ(c.offset, bytes.size()) << c.stored;
-    bytes += c.stored;
-  }
-  EXPECT_EQ(bytes.size(), INCIDENT_RECORD_LENGTH);
-  return bytes;
-}
+std::string full_report_bytes() { return bytes_of(FULL_REPORT, INCIDENT_RECORD_LENGTH); }
 
 TEST(IncidentMasterRecord, DecodesEveryFieldAtItsOffsetAndEncodesTheSameBytes) {
   const std::string bytes = full_report_bytes();
   const Record record = decode_incident_record(bytes);
-  for (const FieldCase& c : FULL_REPORT) EXPECT_EQ(c.decoded(record), c.expected) << "at offset " << c.offset;
+  for (const auto& c : FULL_REPORT) EXPECT_EQ(c.decoded(record), c.expected) << "at offset " << c.offset;
   EXPECT_EQ(record.situation_found.digit(0), 1);
   EXPECT_EQ(record.situation_found.value(), 13);
   EXPECT_EQ(encode_incident_record(record), bytes);
