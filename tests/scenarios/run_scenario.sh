@@ -7,9 +7,14 @@
 #   args        the words after `firedesk` (optional), e.g. ZKSORT
 #   env         VAR=value lines exported for the run (optional)
 #   before/     files copied into the data directory first (optional)
+#   setup       a bash script run in the data directory after before/ is
+#               copied, with FIREDESK set to the binary (optional), e.g. to
+#               make an installation and a sample month with it
 #   after/      files the data directory must then hold, byte for byte
 #   absent      names of files that must not exist afterwards, one a line
 #   screens.txt the expected snapshots of the screen (optional)
+#   screens_contain  lines each of which must occur somewhere in the
+#               snapshots, as fixed text (optional)
 #   status      the expected exit status (default 0)
 #   stderr      an extended regular expression the standard error must match
 #               (without one, standard error must be empty)
@@ -22,6 +27,10 @@ trap 'rm -rf "$work"' EXIT
 data=$work/data
 mkdir -p "$data"
 [ -d "$scenario/before" ] && cp -R "$scenario/before/." "$data/"
+if [ -f "$scenario/setup" ]; then
+  (cd "$data" && FIREDESK=$firedesk bash "$scenario/setup") > "$work/setup.log" 2>&1 ||
+    { echo "FAIL: setup failed" >&2; cat "$work/setup.log" >&2; exit 1; }
+fi
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -70,6 +79,12 @@ fi
 
 if [ -f "$scenario/screens.txt" ] && ! diff -u "$scenario/screens.txt" "$work/screens.txt" >&2; then
   fail "the screens differ from screens.txt"
+fi
+
+if [ -f "$scenario/screens_contain" ]; then
+  while IFS= read -r line; do
+    [ -z "$line" ] || grep -F -q -- "$line" "$work/screens.txt" || fail "no screen shows: $line"
+  done < "$scenario/screens_contain"
 fi
 
 if [ "$failures" -gt 0 ]; then
