@@ -131,10 +131,13 @@ void RecordFile::write(std::uint32_t record_number, std::string_view record) {
   if (record_number == 0 || record_number - 1 > record_count()) {
     throw std::out_of_range(record_text(record_number, path_) + " is past the end of the file");
   }
-  const off_t start = static_cast<off_t>(static_cast<std::uint64_t>(record_number - 1) * record_length_);
+  write_at(static_cast<std::uint64_t>(record_number - 1) * record_length_, record, record_number);
+}
+
+void RecordFile::write_at(std::uint64_t start, std::string_view bytes, std::uint32_t record_number) {
   std::size_t done = 0;
-  while (done < record.size()) {
-    ssize_t put = ::pwrite(fd_, record.data() + done, record.size() - done, start + static_cast<off_t>(done));
+  while (done < bytes.size()) {
+    ssize_t put = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(start + done));
     if (put < 0) {
       const int error = errno;
       if (error == EINTR) continue;
@@ -143,6 +146,35 @@ void RecordFile::write(std::uint32_t record_number, std::string_view record) {
     if (put == 0) throw PlatformError("cannot write " + record_text(record_number, path_), "short write");
     done += static_cast<std::size_t>(put);
   }
+}
+
+std::string RecordFile::read_all_records() {
+  const std::uint32_t count = record_count();
+  std::string records(static_cast<std::size_t>(count) * record_length_, '\0');
+  std::size_t done = 0;
+  while (done < records.size()) {
+    ssize_t got = ::pread(fd_, records.data() + done, records.size() - done, static_cast<off_t>(done));
+    if (got < 0) {
+      const int error = errno;
+      if (error == EINTR) continue;
+      throw_errno(error, "cannot read " + path_.string());
+    }
+    // The file was shortened under us: what is left is no whole record.
+    if (got == 0) throw PlatformError("cannot read " + path_.string(), "the file became shorter while it was read");
+    done += static_cast<std::size_t>(got);
+  }
+  reads_ += count;
+  return records;
+}
+
+void RecordFile::append_records(std::string_view records) {
+  if (records.size() % record_length_ != 0) {
+    throw std::invalid_argument(std::to_string(records.size()) + " bytes are no whole number of records of " +
+                                path_.string());
+  }
+  if (records.empty()) return;
+  const std::uint32_t first = record_count() + 1;
+  write_at(static_cast<std::uint64_t>(first - 1) * record_length_, records, first);
 }
 
 void RecordFile::sync() {

@@ -63,6 +63,14 @@ class RecordFile {
   // (std::out_of_range).
   void write(std::uint32_t record_number, std::string_view record);
 
+  // Every whole record of the file in one piece, record 1 first: the bytes
+  // of records 1 to record_count(), for passes that take the whole file.
+  std::string read_all_records();
+
+  // Writes several records after the last one in one go: `records` holds a
+  // whole number of records (std::invalid_argument otherwise).
+  void append_records(std::string_view records);
+
   // Flushes everything written to the disk (fsync).
   void sync();
 
@@ -71,6 +79,7 @@ class RecordFile {
 
  private:
   std::uint64_t file_length() const;
+  void write_at(std::uint64_t start, std::string_view bytes, std::uint32_t record_number);
 
   std::filesystem::path path_;
   std::size_t record_length_ = 0;
