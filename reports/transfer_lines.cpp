@@ -1,0 +1,360 @@
+#include "reports/transfer_lines.h"
+
+#include <stdexcept>
+
+#include "foundation/text.h"
+#include "records/fixed_fields.h"
+#include "records/transfer_line_file.h"
+
+namespace firedesk {
+
+namespace {
+
+constexpr int KIND_WIDTH = 2;
+constexpr int KEY_WIDTH = 13;
+constexpr int DEPARTMENT_ID_WIDTH = 5;
+constexpr int INCIDENT_NUMBER_WIDTH = 6;
+constexpr int EXPOSURE_WIDTH = 2;
+// The fields of every kind end at character 79; character 80 is the code.
+constexpr std::size_t FIELDS_END = TRANSFER_LINE_LENGTH - 1;
+
+// A line is built field by field from character 1, each field cut or
+// blank-filled to its width, so that the characters of a field stay where
+// the receiving office reads them whatever the value.
+class LineBuilder {
+ public:
+  LineBuilder(std::string_view kind, std::string_view key) {
+    text_ = pad_right(kind, KIND_WIDTH) + pad_right(key, KEY_WIDTH);
+  }
+
+  // A text field, padded or as stored: its characters cut or filled with
+  // blanks to the width.
+  LineBuilder& text(std::string_view value, int width) {
+    text_ += pad_right(value, width);
+    return *this;
+  }
+  LineBuilder& character(char value) {
+    text_ += value;
+    return *this;
+  }
+  LineBuilder& blanks(int width) { return text(std::string_view(), width); }
+
+  // A one-digit field: the number's text without sign, cut to one character.
+  LineBuilder& digit(int value) { return text(number_text(value), 1); }
+  // A number as `width` digits with leading zeros, its magnitude cut to the
+  // last `width` digits.
+  LineBuilder& digits(int value, int width) {
+    text_ += format_zero_padded(value, width, Precision::double_precision);
+    return *this;
+  }
+  // The same, but blanks for 0: a time, zip code or census tract of 0 was
+  // never filled in.
+  LineBuilder& digits_or_blanks(int value, int width) { return value == 0 ? blanks(width) : digits(value, width); }
+  template <std::size_t N>
+  LineBuilder& code(const CodeDigits<N>& value) {
+    for (std::size_t i = 0; i < N; ++i) digit(value.digit(i));
+    return *this;
+  }
+  // A telephone number as its 3, 3 and 4 digits; ten blanks when all ten are
+  // zeros (no number was given).
+  LineBuilder& phone_or_blanks(int area, int exchange, int line) {
+    std::string phone = phone_digits(area, exchange, line);
+    if (phone.find_first_not_of('0') == std::string::npos) phone.assign(phone.size(), ' ');
+    text_ += phone;
+    return *this;
+  }
+  LineBuilder& phone(int area, int exchange, int line) {
+    text_ += phone_digits(area, exchange, line);
+    return *this;
+  }
+
+  TransferLine finish(char transaction) {
+    // Each kind's widths add up to 79; anything else is a fault in a layout
+    // below, never in the data.
+    if (text_.size() != FIELDS_END) {
+      throw std::logic_error("transfer line of kind " + text_.substr(0, KIND_WIDTH) + " has " +
+                             std::to_string(text_.size()) + " characters before its transaction code");
+    }
+    text_ += transaction;
+    return TransferLine{std::move(text_)};
+  }
+
+ private:
+  static std::string number_text(int value) {
+    return number_to_text(value, Edition::reports, Precision::double_precision);
+  }
+  static std::string phone_digits(int area, int exchange, int line) {
+    return format_zero_padded(area, 3, Precision::double_precision) +
+           format_zero_padded(exchange, 3, Precision::double_precision) +
+           format_zero_padded(line, 4, Precision::double_precision);
+  }
+
+  std::string text_;
+};
+
+bool all_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+// The line when its characters from..to (counted from 1) are not all blank.
+std::optional<TransferLine> unless_blank(TransferLine line, std::size_t from, std::size_t to) {
+  if (all_blank(std::string_view(line.text).substr(from - 1, to - from + 1))) return std::nullopt;
+  return line;
+}
+
+// Mutual aid received is "1", given "2"; a blank or any other mark is sent
+// as a blank, no mutual aid to report.
+char mutual_aid_character(char mutual_aid) {
+  switch (mutual_aid) {
+    case 'R':
+      return '1';
+    case 'G':
+      return '2';
+    default:
+      return ' ';
+  }
+}
+
+// Male is "1", female "2"; any other mark is sent as a blank, not reported.
+char sex_character(char sex) {
+  switch (sex) {
+    case 'M':
+      return '1';
+    case 'F':
+      return '2';
+    default:
+      return ' ';
+  }
+}
+
+bool is_fire(const IncidentMasterRecord& incident) { return incident.situation_found.digit(0) == 1; }
+
+// The fire details are sent for a fire except situations 14 and 15, the
+// structure details for a structure fire (11) only.
+bool carries_fire_details(const IncidentMasterRecord& incident) {
+  const int second = incident.situation_found.digit(1);
+  return is_fire(incident) && second != 4 && second != 5;
+}
+bool carries_structure_details(const IncidentMasterRecord& incident) { return incident.situation_found.value() == 11; }
+
+// A birth month or year of "00" means not known, and is sent as blanks.
+void blank_unknown_birth_part(std::string& part) {
+  if (pad_right(part, 2) == "00") part = "  ";
+}
+
+template <std::size_t N>
+bool any_digit(const CodeDigits<N>& code) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (code.digit(i) != 0) return true;
+  }
+  return false;
+}
+
+// Whether line 20 carries any number other than 0, counting the details
+// whether or not they are blanked on the line: a change report sends line 20
+// only then, since a change to nothing but zeros has nothing to send.
+bool casualty_summary_has_numbers(const IncidentMasterRecord& r) {
+  return r.fire_service_injuries != 0 || r.other_injuries != 0 || r.fire_service_fatalities != 0 ||
+         r.other_fatalities != 0 || any_digit(r.complex) || any_digit(r.mobile_property_type) ||
+         any_digit(r.area_of_origin) || any_digit(r.equipment_involved) || any_digit(r.heat_of_ignition_form) ||
+         any_digit(r.material_ignited_type) || any_digit(r.material_ignited_form) ||
+         any_digit(r.extinguishment_method) || any_digit(r.level_of_origin) ||
+         digits_value(r.estimated_dollar_loss) != 0 || any_digit(r.number_of_stories) ||
+         any_digit(r.construction_type) || any_digit(r.flame_damage_extent) || any_digit(r.smoke_damage_extent) ||
+         any_digit(r.detector_performance) || any_digit(r.sprinkler_performance) || any_digit(r.smoke_material_type) ||
+         any_digit(r.smoke_travel_avenue) || r.uninterpreted_digits != 0;
+}
+
+bool has_casualty_reports(const IncidentMasterRecord& incident) {
+  // Widened: the counts of a record built in memory may hold any int.
+  return static_cast<long long>(incident.civilian_report_count) + incident.fire_service_report_count > 0;
+}
+
+}  // namespace
+
+std::string transfer_key(std::string_view fire_department_id, std::string_view report_number) {
+  const std::string report = pad_right(report_number, static_cast<int>(REPORT_NUMBER_LENGTH));
+  return pad_right(fire_department_id, DEPARTMENT_ID_WIDTH) +
+         format_zero_padded(incident_number_of(report), INCIDENT_NUMBER_WIDTH, Precision::double_precision) +
+         report.substr(REPORT_NUMBER_LENGTH - EXPOSURE_WIDTH);
+}
+
+char transaction_code(char status_mark) {
+  switch (status_mark) {
+    case STATUS_DELETE:
+      return '1';
+    case STATUS_CHANGE:
+      return '2';
+    default:
+      return ' ';
+  }
+}
+
+TransferLine incident_transfer_line(const IncidentMasterRecord& r, std::string_view key, char code) {
+  LineBuilder line("10", key);
+  line.text(r.incident_month, 2).text(r.incident_day, 2).text(r.incident_year, 2);  // 16-21
+  line.digit(r.day_of_week);                                                        // 22
+  line.digits(r.alarm_time, 4).digits(r.arrival_time, 4);                           // 23-30
+  line.digits_or_blanks(r.in_service_time, 4);                                      // 31-34
+  line.code(r.situation_found).code(r.action_taken);                                // 35-37
+  line.character(mutual_aid_character(r.mutual_aid));                               // 38
+  line.code(r.fixed_property_use);                                                  // 39-41
+  if (r.situation_found.digit(0) >= 2) {
+    line.blanks(2);  // 42-43: no ignition factor for what was not a fire
+  } else {
+    line.code(r.ignition_factor);
+  }
+  line.text(r.incident_address, 21);         // 44-64
+  line.digits_or_blanks(r.zip_code, 5);      // 65-69
+  line.blanks(4);                            // 70-73
+  line.digits_or_blanks(r.census_tract, 6);  // 74-79
+  return line.finish(code);
+}
+
+std::optional<TransferLine> occupant_transfer_line(const IncidentMasterRecord& r, std::string_view key, char code) {
+  LineBuilder line("11", key);
+  line.text(r.occupant_name, 20);                                                                 // 16-35
+  line.phone_or_blanks(r.occupant_phone_area, r.occupant_phone_exchange, r.occupant_phone_line);  // 36-45
+  line.text(r.room_or_apt, 5);                                                                    // 46-50
+  line.blanks(29);                                                                                // 51-79
+  return unless_blank(line.finish(code), 16, 50);
+}
+
+std::optional<TransferLine> owner_transfer_line(const IncidentMasterRecord& r, std::string_view key, char code) {
+  LineBuilder line("12", key);
+  line.text(r.owner_name, 20);                                                           // 16-35
+  line.text(r.owner_address, 25);                                                        // 36-60
+  line.phone_or_blanks(r.owner_phone_area, r.owner_phone_exchange, r.owner_phone_line);  // 61-70
+  line.blanks(9);                                                                        // 71-79
+  return unless_blank(line.finish(code), 16, 70);
+}
+
+TransferLine alarm_transfer_line(const IncidentMasterRecord& r, std::string_view key, char code) {
+  LineBuilder line("13", key);
+  line.code(r.alarm_method);            // 16
+  line.text(r.inspection_district, 3);  // 17-19
+  const std::size_t first = r.shift.find_first_not_of(' ');
+  line.character(first == std::string::npos ? ' ' : r.shift[first]);  // 20
+  if (r.alarm_count == 0) {
+    line.blanks(1);  // 21
+  } else {
+    line.digit(r.alarm_count);
+  }
+  line.digits(r.personnel_responding, 3).digits(r.engines_responding, 3);                // 22-27
+  line.digits(r.aerial_apparatus_responding, 3).digits(r.other_vehicles_responding, 3);  // 28-33
+  line.blanks(46);                                                                       // 34-79
+  return line.finish(code);
+}
+
+TransferLine casualty_summary_transfer_line(const IncidentMasterRecord& r, std::string_view key, char code) {
+  LineBuilder line("20", key);
+  line.digits(r.fire_service_injuries, 3).digits(r.other_injuries, 3);      // 16-21
+  line.digits(r.fire_service_fatalities, 3).digits(r.other_fatalities, 3);  // 22-27
+  if (carries_fire_details(r)) {                                            // 28-52
+    line.code(r.complex).code(r.mobile_property_type).code(r.area_of_origin).code(r.equipment_involved);
+    line.code(r.heat_of_ignition_form).code(r.material_ignited_type).code(r.material_ignited_form);
+    line.code(r.extinguishment_method).code(r.level_of_origin);
+    line.text(r.estimated_dollar_loss, 9);
+  } else {
+    line.blanks(25);
+  }
+  if (carries_structure_details(r)) {  // 53-63
+    line.code(r.number_of_stories).code(r.construction_type).code(r.flame_damage_extent);
+    line.code(r.smoke_damage_extent).code(r.detector_performance).code(r.sprinkler_performance);
+    line.code(r.smoke_material_type).code(r.smoke_travel_avenue);
+    line.digits(r.uninterpreted_digits, 2);
+  } else {
+    line.blanks(11);
+  }
+  line.blanks(16);  // 64-79
+  return line.finish(code);
+}
+
+TransferLine civilian_person_transfer_line(CivilianCasualtyRecord& c, std::string_view key, char code) {
+  blank_unknown_birth_part(c.birth_month);
+  blank_unknown_birth_part(c.birth_year);
+  LineBuilder line("50", key);
+  line.digits(c.casualty_number, 3);                                             // 16-18
+  line.text(c.last_name, 10).text(c.first_name, 9).character(c.middle_initial);  // 19-38
+  line.text(c.birth_month, 2).text(c.birth_year, 2);                             // 39-42
+  line.digits(c.age, 2).digits(c.injury_time, 4);                                // 43-48
+  line.blanks(31);                                                               // 49-79
+  return line.finish(code);
+}
+
+TransferLine civilian_details_transfer_line(const CivilianCasualtyRecord& c, std::string_view key, char code) {
+  LineBuilder line("51", key);
+  line.digits(c.casualty_number, 3);                                                                // 16-18
+  line.text(c.address, 25);                                                                         // 19-43
+  line.phone(c.phone_area, c.phone_exchange, c.phone_line);                                         // 44-53
+  line.character(sex_character(c.sex));                                                             // 54
+  line.digit(c.casualty_type).digit(c.severity).digit(c.affiliation);                               // 55-57
+  line.code(c.structure_familiarity).code(c.location_at_ignition).code(c.condition_before_injury);  // 58-60
+  line.code(c.condition_preventing_escape).code(c.activity_at_time).code(c.cause_of_injury);        // 61-63
+  line.code(c.nature_of_injury).code(c.body_part_injured).code(c.disposition);                      // 64-66
+  line.blanks(13);                                                                                  // 67-79
+  return line.finish(code);
+}
+
+TransferLine fire_service_injury_transfer_line(const FireServiceCasualtyRecord& c, std::string_view key, char code) {
+  LineBuilder line("52", key);
+  line.digits(c.casualty_number, 3);                                             // 16-18
+  line.digits(c.injury_date, 6).digits(c.injury_time, 4);                        // 19-28
+  line.text(c.name, 20);                                                         // 29-48
+  line.code(c.casualty_type);                                                    // 49
+  line.digits(c.age, 2);                                                         // 50-51
+  line.character(sex_character(c.sex));                                          // 52
+  line.code(c.case_severity).code(c.primary_symptom).code(c.primary_body_part);  // 53-57
+  line.code(c.taken_to).code(c.assignment).code(c.prior_responses);              // 58-60
+  line.code(c.physical_condition).code(c.status_before_alarm);                   // 61-62
+  line.code(c.firefighter_activity).code(c.injury_place).code(c.injury_cause);   // 63-69
+  line.code(c.medical_care);                                                     // 70
+  line.blanks(9);                                                                // 71-79
+  return line.finish(code);
+}
+
+TransferLine protective_equipment_transfer_line(const FireServiceCasualtyRecord& c, std::string_view key, char code) {
+  LineBuilder line("53", key);
+  line.digits(c.casualty_number, 3);                                                                       // 16-18
+  line.code(c.coat_worn).code(c.coat_status).code(c.coat_problem);                                         // 19-21
+  line.code(c.trousers_worn).code(c.trousers_status).code(c.trousers_problem);                             // 22-24
+  line.code(c.boots_worn).code(c.boots_status).code(c.boots_problem);                                      // 25-27
+  line.code(c.helmet_worn).code(c.helmet_status).code(c.helmet_problem);                                   // 28-30
+  line.code(c.face_protection_worn).code(c.face_protection_problem);                                       // 31-32
+  line.code(c.breathing_apparatus_worn).code(c.breathing_apparatus_status);                                // 33-34
+  line.code(c.breathing_apparatus_problem);                                                                // 35-36
+  line.code(c.gloves_worn).code(c.gloves_problem);                                                         // 37-38
+  line.code(c.special_equipment_worn).code(c.special_equipment_status).code(c.special_equipment_problem);  // 39-41
+  line.blanks(38);                                                                                         // 42-79
+  return line.finish(code);
+}
+
+std::vector<TransferLine> report_transfer_lines(const IncidentMasterRecord& incident, std::string_view key) {
+  const char code = transaction_code(incident.status_mark);
+  std::vector<TransferLine> lines;
+  lines.push_back(incident_transfer_line(incident, key, code));
+  // A delete report only names the report that the office is to delete.
+  if (incident.status_mark == STATUS_DELETE) return lines;
+  if (auto occupant = occupant_transfer_line(incident, key, code)) lines.push_back(std::move(*occupant));
+  if (auto owner = owner_transfer_line(incident, key, code)) lines.push_back(std::move(*owner));
+  lines.push_back(alarm_transfer_line(incident, key, code));
+  // A department that gave mutual aid sends neither the casualty summary nor
+  // the casualties of the report.
+  if (incident.mutual_aid == 'G') return lines;
+  if ((is_fire(incident) || has_casualty_reports(incident)) &&
+      (incident.status_mark != STATUS_CHANGE || casualty_summary_has_numbers(incident))) {
+    lines.push_back(casualty_summary_transfer_line(incident, key, code));
+  }
+  return lines;
+}
+
+bool report_transfers_casualties(const IncidentMasterRecord& incident) {
+  return incident.status_mark != STATUS_DELETE && incident.mutual_aid != 'G';
+}
+
+std::string encode_transfer_line_record(const TransferLine& line) {
+  // The two bytes after the line are not read; they are written as blanks.
+  std::string record = pad_right(line.text, static_cast<int>(TRANSFER_LINE_LENGTH));
+  record.append(TRANSFER_LINE_RECORD_LENGTH - TRANSFER_LINE_LENGTH, ' ');
+  return record;
+}
+
+}  // namespace firedesk
