@@ -38,6 +38,12 @@ class Screen {
   // column 80 goes on at column 1 of the next row; past row 25 it is dropped.
   void write(std::string_view text);
 
+  // move_to, then write: a text at its place.
+  void write_at(int row, int column, std::string_view text) {
+    move_to(row, column);
+    write(text);
+  }
+
   void set_attribute(Attribute attribute) { attribute_ = attribute; }
   Attribute attribute() const { return attribute_; }
   void set_cursor(CursorState state) { cursor_state_ = state; }

@@ -1,0 +1,109 @@
+#include "reports/edtmonth.h"
+
+#include <array>
+#include <string>
+
+#include "foundation/function_keys.h"
+#include "foundation/screen_table.h"
+#include "foundation/sort_handoff.h"
+#include "foundation/text_field.h"
+#include "records/entry_counts_record.h"
+#include "records/master_information_record.h"
+#include "records/working_file_images.h"
+#include "reports/incident_edit.h"
+#include "reports/month_end_build.h"
+#include "reports/month_end_date.h"
+#include "reports/month_end_date_screen.h"
+#include "reports/month_end_output.h"
+
+namespace firedesk {
+
+namespace {
+
+constexpr std::array SCREENS = {MONTH_END_DATE_SCREEN};
+
+MasterInformationRecord read_master_record(const ProgramContext& context) {
+  RecordFile fdmast(context.data_file(FDMAST_FILE), MASTER_INFORMATION_RECORD_LENGTH);
+  return decode_master_information(fdmast.read_required(1));
+}
+
+std::string read_entry_counts_record1(const ProgramContext& context) {
+  RecordFile eod04(context.data_file(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
+  return eod04.read_required(1);
+}
+
+void show_please_wait(Console& console, int row, int column) {
+  console.screen().clear();
+  console.screen().write_at(row, column, "PLEASE WAIT");
+}
+
+// The edit pass with the month-end files built alongside; they take their
+// places only when no problem was found.
+bool edit_and_build(ProgramContext& context, const MasterInformationRecord& master, int end_date,
+                    std::string_view record1) {
+  const WorkingFileImages files = read_working_files(context.data_directory, decode_entry_counts(record1));
+  MonthEndOutput output(context.data_directory);
+  MonthEndBuild build(files, output, master.fire_department_id);
+  const EditRun run{EditMode::month_end, end_date, master.fire_department_name, master.submit_ambulance_reports};
+  const bool errors_detected = run_incident_edit(files, run, context.printer, &build);
+  if (!errors_detected) output.keep(record1);
+  return errors_detected;
+}
+
+void confirm_no_errors(Console& console) {
+  console.screen().write_at(12, 15, "NO ERRORS DETECTED.  PRESS 'ENTER' TO CONTINUE");
+  TextField wait{.row = 23, .column = 1, .length = 1, .default_value = "", .result = ""};
+  do {
+    wait.default_value.clear();
+    enter_hidden_field(console, wait);
+  } while (console.field_exit_code != EXIT_ENTER || !wait.result.empty());
+}
+
+void report_errors(Console& console) {
+  Screen& screen = console.screen();
+  screen.clear();
+  screen.write_at(11, 16, "ERRORS HAVE BEEN DETECTED.  THEY ARE LISTED ON THE");
+  screen.write_at(12, 16, "INCIDENT REPORT EDIT.  PLEASE CORRECT THESE ERRORS");
+  screen.write_at(13, 16, "AND RUN THE INCIDENT EDIT LIST AGAIN");
+  screen.write_at(16, 31, "PRESS 'ENTER' TO CONTINUE");
+  TextField wait{.row = 23, .column = 1, .length = 1, .default_value = "", .result = ""};
+  do {
+    wait.default_value.clear();
+    enter_text_field(console, wait);
+  } while (!wait.result.empty());
+  screen.clear();
+}
+
+NextProgram back_to_month_end_menu(const ProgramContext& context) {
+  write_sort_handoff(context.data_directory, SortHandoffRecord{"TOOLMENU", '2', "TOOLMENU", 0});
+  return hand_over("TOOLMENU");
+}
+
+}  // namespace
+
+NextProgram run_edtmonth(ProgramContext& context) {
+  Console& console = context.console;
+  start_program(console);
+  const MasterInformationRecord master = read_master_record(context);
+  show_please_wait(console, 11, 35);
+  // Nothing of an earlier run may stay once this one has begun: until it
+  // ends without a problem the month cannot be closed.
+  empty_month_end_files(context.data_directory);
+  const std::string record1 = read_entry_counts_record1(context);
+
+  paint_screen(console, SCREENS, 1);
+  MonthEndDateEntry date;
+  if (!enter_month_end_date(console, date)) return back_to_month_end_menu(context);
+  show_please_wait(console, 12, 36);
+  const int end_date = month_end_date(date.entered_month(), date.entered_year());
+
+  if (!edit_and_build(context, master, end_date, record1)) {
+    confirm_no_errors(console);
+  } else {
+    delete_month_end_files(context.data_directory);
+    report_errors(console);
+  }
+  return back_to_month_end_menu(context);
+}
+
+}  // namespace firedesk

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "foundation/record_appender.h"
+#include "foundation/replacement_file.h"
+#include "records/entry_counts_record.h"
+#include "records/working_files.h"
+#include "reports/transfer_lines.h"
+
+namespace firedesk {
+
+// Makes the seventeen month-end files (ZKR04901.DAT and ZKR06401 to
+// ZKR06504, .DAT and .IDX) empty, creating those that are missing, so that
+// nothing of an earlier run stays while this one has not succeeded.
+void empty_month_end_files(const std::filesystem::path& data_directory);
+
+// Deletes the seventeen month-end files: after a run that found problems
+// the month cannot be closed.
+void delete_month_end_files(const std::filesystem::path& data_directory);
+
+// One month-end data file and its index. A record and its index entry (the
+// record's key and its record number) are written at the same number.
+class MonthEndTable {
+ public:
+  MonthEndTable(const std::filesystem::path& data_directory, const WorkingFile& layout);
+  MonthEndTable(const MonthEndTable&) = delete;
+  MonthEndTable& operator=(const MonthEndTable&) = delete;
+
+  void append(std::string_view record, std::string_view key);
+  std::uint32_t record_count() const { return records_.records_written(); }
+
+  void flush();
+  void commit();
+
+ private:
+  const WorkingFile& layout_;
+  ReplacementFile data_;
+  ReplacementFile index_;
+  RecordAppender records_;
+  RecordAppender entries_;
+};
+
+// The month-end files of one run as they are built. They are written beside
+// the files of their names and take their places only by keep(), so that a
+// run that fails half-way (a full disk, say) leaves the month-end files
+// empty rather than half made; what is not kept is removed when the object
+// goes.
+class MonthEndOutput {
+ public:
+  explicit MonthEndOutput(const std::filesystem::path& data_directory);
+
+  // ZKR06401 to ZKR06404 in the order of the working files (incidents,
+  // civilian casualties, comment pages, fire service casualties).
+  MonthEndTable& month(std::size_t file) { return *month_[file]; }
+  // ZKR06501 to ZKR06504, the same way.
+  MonthEndTable& carried(std::size_t file) { return *carried_[file]; }
+
+  void write_transfer_line(const TransferLine& line);
+  std::uint32_t transfer_line_count() const { return transfer_lines_.records_written(); }
+
+  // Puts every file in its place and records the counts in EOD04.DAT
+  // records 2 (the month's files) and 3 (the carried files), with values 5
+  // to 10 and the unused bytes as in `record1`, the bytes of record 1 read at
+  // the start. The transfer lines come last, since their presence is what
+  // tells the NFIRS diskette function that the edit list ran without error.
+  void keep(std::string_view record1);
+
+ private:
+  std::filesystem::path data_directory_;
+  std::array<std::unique_ptr<MonthEndTable>, 4> month_;
+  std::array<std::unique_ptr<MonthEndTable>, 4> carried_;
+  ReplacementFile transfer_file_;
+  RecordAppender transfer_lines_;
+};
+
+}  // namespace firedesk
