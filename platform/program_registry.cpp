@@ -4,6 +4,7 @@
 
 #include "platform/frontdsk.h"
 #include "platform/zksort.h"
+#include "utilities/toolmenu.h"
 
 namespace firedesk {
 namespace {
@@ -21,7 +22,7 @@ const std::array PROGRAMS = {
     ProgramInfo{"SUMBUILD", REPORTS, nullptr},
     ProgramInfo{"SUMUPDAT", REPORTS, nullptr},
     ProgramInfo{"MONSUMRY", REPORTS, nullptr},
-    ProgramInfo{"TOOLMENU", UTILITIES, nullptr},
+    ProgramInfo{"TOOLMENU", UTILITIES, run_toolmenu},
     ProgramInfo{"BACKREST", UTILITIES, nullptr},
     ProgramInfo{"MONTHEND", UTILITIES, nullptr},
     ProgramInfo{"HISTLOAD", UTILITIES, nullptr},

@@ -1,0 +1,276 @@
+#include "utilities/nfirs_diskette.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "foundation/drives.h"
+#include "foundation/function_keys.h"
+#include "foundation/index_file.h"
+#include "foundation/platform_error.h"
+#include "foundation/screen_table.h"
+#include "foundation/sort_handoff.h"
+#include "foundation/text.h"
+#include "foundation/text_field.h"
+#include "records/master_information_record.h"
+#include "records/transfer_line_file.h"
+#include "utilities/nfirs_transfer_file.h"
+#include "utilities/screen_waits.h"
+#include "utilities/toolmenu_screens.h"
+#include "utilities/transfer_index.h"
+
+namespace firedesk {
+namespace {
+
+void write_at(Screen& screen, int row, int column, std::string_view text) {
+  screen.move_to(row, column);
+  screen.write(text);
+}
+
+void show_please_wait(Screen& screen) {
+  screen.clear();
+  write_at(screen, 12, 36, "PLEASE WAIT");
+}
+
+void show_not_run_screen(Console& console) {
+  Screen& screen = console.screen();
+  screen.clear();
+  write_at(screen, 11, 21, "The MONTH-END EDIT LIST has not been run");
+  write_at(screen, 13, 21, "or has been run and ERRORS were detected.");
+  write_at(screen, 15, 21, "Please run the Incident Edit List NOW.");
+  write_at(screen, 18, 25, "Press 'ENTER' to return to Menu.");
+  wait_for_nothing_typed(console, 24, 2);
+}
+
+void show_id_cannot_name_file_screen(Console& console) {
+  Screen& screen = console.screen();
+  screen.clear();
+  write_at(screen, 1, 29, "CREATE DISKETTE FOR NFIRS");
+  write_at(screen, 8, 16, "THE FIRE DEPARTMENT ID CANNOT NAME THE NFIRS FILE.");
+  write_at(screen, 10, 17, "IT MAY HOLD ONLY LETTERS AND DIGITS, 1 TO 5 OF THEM.");
+  write_at(screen, 12, 17, "PLEASE CORRECT IT IN MASTER INFORMATION (FUNCTION 1).");
+  write_at(screen, 15, 25, "PRESS 'ENTER' TO RETURN TO MENU");
+  wait_for_nothing_typed(console, 24, 2);
+}
+
+// ZKR04901.DAT open, or nullopt when it holds no line: it is then closed and
+// deleted (opening it created it when it was missing) and the not-run screen
+// shown.
+std::optional<RecordFile> open_transfer_lines(ProgramContext& context) {
+  const std::filesystem::path path = context.data_file(TRANSFER_LINE_FILE);
+  std::optional<RecordFile> lines(std::in_place, path, TRANSFER_LINE_RECORD_LENGTH);
+  if (lines->record_count() > 0) return lines;
+  lines.reset();
+  remove_file(path);
+  show_not_run_screen(context.console);
+  return std::nullopt;
+}
+
+// The transfer file's name from the department id of FDMAST.DAT record 1
+// and the month of line 1; nullopt, after the screen that says so, when the
+// id cannot name a file. A missing record 1 has no id either.
+std::optional<std::string> transfer_file_name(Console& console, RecordFile& fdmast, RecordFile& lines) {
+  MasterInformationRecord master;
+  read_master_information(fdmast, master);
+  std::optional<std::string> name =
+      nfirs_transfer_file_name(master.fire_department_id, transfer_month(lines.read_required(1)));
+  if (!name) show_id_cannot_name_file_screen(console);
+  return name;
+}
+
+// The drive the operator names and confirms, or nullopt after F1.
+std::optional<char> ask_for_drive(Console& console) {
+  Screen& screen = console.screen();
+  for (;;) {
+    char letter = 0;
+    while (letter == 0) {
+      write_at(screen, 8, 21, "ENTER DISKETTE DRIVE DESIGNATION (A-P) _");
+      TextField drive{.row = 8, .column = 60, .length = 1, .default_value = {}, .result = {}};
+      enter_text_field(console, drive);
+      if (console.field_exit_code == EXIT_F1) return std::nullopt;
+      if (console.field_exit_code == EXIT_ENTER && drive.result.size() == 1 &&
+          Drives::is_drive_letter(drive.result[0])) {
+        letter = drive.result[0];
+      }
+    }
+    std::string answer;
+    while (answer != "Y" && answer != "N") {
+      write_at(screen, 12, 31, "DATA CORRECT (Y/N) _");
+      TextField correct{.row = 12, .column = 50, .length = 1, .default_value = {}, .result = {}};
+      enter_text_field(console, correct);
+      if (console.field_exit_code == EXIT_F1) return std::nullopt;
+      if (console.field_exit_code == EXIT_ENTER) answer = correct.result;
+    }
+    if (answer == "Y") return letter;
+  }
+}
+
+// The transfer file of the diskette in the drive now: collected in memory,
+// written out whole when the diskette is done.
+class DisketteFile {
+ public:
+  DisketteFile(const Drives& drives, char drive, std::string name)
+      : drives_(drives), drive_(drive), name_(std::move(name)), target_(drives.file(drive, name_)) {
+    contents_.reserve(static_cast<std::size_t>(LINES_PER_DISKETTE) * (TRANSFER_LINE_LENGTH + 2));
+  }
+
+  void add(std::string_view line) {
+    contents_ += transfer_file_line(line);
+    ++lines_;
+  }
+  std::uint32_t lines() const { return lines_; }
+
+  // Writes this diskette's file and starts the next diskette's, on the
+  // diskette the drive holds then.
+  void write() { write_transfer_file(target_, contents_); }
+  void start_next() {
+    target_ = drives_.file(drive_, name_);
+    contents_.clear();
+    lines_ = 0;
+  }
+
+  // Whether the diskette in the drive now already holds this transfer file
+  // with data in it.
+  bool drive_holds_transfer_file() const {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(drives_.file(drive_, name_), error);
+    return !error && size > 0;
+  }
+
+ private:
+  const Drives& drives_;
+  char drive_;
+  std::string name_;
+  std::filesystem::path target_;
+  std::string contents_;
+  std::uint32_t lines_ = 0;
+};
+
+void change_diskettes(Console& console, DisketteFile& file) {
+  Screen& screen = console.screen();
+  file.write();
+  screen.clear();
+  write_at(screen, 7, 35, "DISKETTE FULL");
+  write_at(screen, 9, 22, "REMOVE DISKETTE AND INSERT ANOTHER");
+  write_at(screen, 11, 30, "PRESS RETURN WHEN READY");
+  wait_for_nothing_typed(console, 23, 1);
+  while (file.drive_holds_transfer_file()) {
+    screen.clear();
+    write_at(screen, 7, 31, "THIS IS NOT A BLANK DISKETTE");
+    write_at(screen, 8, 31, "REMOVE DISKETTE AND INSERT ANOTHER");
+    write_at(screen, 9, 31, "PRESS ENTER WHEN READY");
+    wait_for_nothing_typed(console, 23, 1);
+  }
+  file.start_next();
+  show_please_wait(screen);
+}
+
+// The line that index entry `entry_number` names.
+std::string indexed_line(RecordFile& index, RecordFile& lines, std::uint32_t entry_number) {
+  const IndexEntry entry = decode_index_entry(index.read_required(entry_number), TRANSFER_SORT_KEY_LENGTH);
+  if (entry.record_number == 0 || entry.record_number > lines.record_count()) {
+    throw PlatformError(index.path().string() + " entry " + std::to_string(entry_number),
+                        "names line " + std::to_string(entry.record_number) + " of " + lines.path().string() +
+                            ", which holds " + std::to_string(lines.record_count()) + " lines");
+  }
+  return lines.read_required(entry.record_number);
+}
+
+// The index the first run built and ZKSORT sorted, checked against the
+// lines before anything goes to a diskette.
+RecordFile open_sorted_index(ProgramContext& context, const RecordFile& lines) {
+  const std::filesystem::path path = context.data_file(TRANSFER_INDEX_FILE);
+  const std::string redo = "; create the NFIRS diskette again from the month-end menu";
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) throw PlatformError(path.string(), "missing" + redo);
+  RecordFile index(path, TRANSFER_INDEX_RECORD_LENGTH);
+  if (index.record_count() != lines.record_count()) {
+    throw PlatformError(path.string(), "holds " + std::to_string(index.record_count()) + " entries for " +
+                                           std::to_string(lines.record_count()) + " transfer lines" + redo);
+  }
+  return index;
+}
+
+void show_function_complete(Console& console, int reports_transferred) {
+  Screen& screen = console.screen();
+  screen.clear();
+  // The count in the standard screen form of a number: a blank on each side.
+  const std::string count = " " + number_to_text(reports_transferred, console.edition()) + " ";
+  write_at(screen, 7, 26, "FUNCTION COMPLETE. " + count + " REPORTS TRANSFERRED.");
+  write_at(screen, 9, 26, "REMOVE DISKETTE");
+  write_at(screen, 11, 26, "PRESS 'ENTER' TO RETURN TO MENU");
+  TextField any_key{.row = 24, .column = 2, .length = 1, .default_value = {}, .result = {}};
+  enter_hidden_field(console, any_key);
+}
+
+}  // namespace
+
+std::optional<NextProgram> start_nfirs_diskette(ProgramContext& context, RecordFile& fdmast) {
+  Console& console = context.console;
+  Screen& screen = console.screen();
+  screen.move_to(1, 1);
+  screen.set_cursor(CursorState::hidden);
+  paint_screen(console, toolmenu_screens(), toolmenu_screen::NFIRS_NOTICE);
+  if (!wait_for_enter_or_f1(console, 24, 2)) return std::nullopt;
+  screen.clear();
+
+  std::optional<RecordFile> lines = open_transfer_lines(context);
+  if (!lines) return std::nullopt;
+  if (!transfer_file_name(console, fdmast, *lines)) return std::nullopt;
+  const std::uint32_t line_count = lines->record_count();
+  if (line_count > INDEX_MAX_RECORD_NUMBER) {
+    throw PlatformError(lines->path().string(), "holds " + std::to_string(line_count) +
+                                                    " lines, more than an index entry can number");
+  }
+
+  RecordFile index = RecordFile::create_empty(context.data_file(TRANSFER_INDEX_FILE), TRANSFER_INDEX_RECORD_LENGTH);
+  for (std::uint32_t i = 1; i <= line_count; ++i) {
+    index.write(i, encode_transfer_index_entry(lines->read_required(i), i));
+  }
+  index.sync();
+  write_sort_handoff(context.data_directory,
+                     SortHandoffRecord{.next_program = "TOOLMENU",
+                                       .restart_point = '3',
+                                       .sort_file_name = std::string(TRANSFER_INDEX_FILE),
+                                       .sort_record_length = static_cast<double>(TRANSFER_INDEX_RECORD_LENGTH)});
+  return hand_over("ZKSORT");
+}
+
+void continue_nfirs_diskette(ProgramContext& context, RecordFile& fdmast) {
+  Console& console = context.console;
+  Screen& screen = console.screen();
+  ReportCounter counter;
+  {
+    screen.clear();
+    std::optional<RecordFile> lines = open_transfer_lines(context);
+    if (!lines) return;
+    const std::optional<std::string> file_name = transfer_file_name(console, fdmast, *lines);
+    if (!file_name) return;
+    RecordFile index = open_sorted_index(context, *lines);
+
+    const std::optional<char> drive = ask_for_drive(console);
+    if (!drive) return;
+    screen.clear();
+    write_at(screen, 1, 29, "CREATE DISKETTE FOR NFIRS");
+    write_at(screen, 6, 21, "INSERT BLANK DISKETTE AND PRESS ENTER");
+    wait_for_enter(console, 24, 1);
+
+    DisketteFile diskette(context.drives, *drive, *file_name);
+    show_please_wait(screen);
+    const std::uint32_t entry_count = index.record_count();
+    for (std::uint32_t i = 1; i <= entry_count; ++i) {
+      const std::string line = indexed_line(index, *lines, i);
+      counter.add(line);
+      diskette.add(line);
+      if (diskette.lines() == LINES_PER_DISKETTE) change_diskettes(console, diskette);
+    }
+    diskette.write();
+  }
+  remove_file(context.data_file(TRANSFER_INDEX_FILE));
+  show_function_complete(console, counter.reports_transferred());
+}
+
+}  // namespace firedesk
