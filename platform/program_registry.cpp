@@ -4,6 +4,7 @@
 
 #include "platform/frontdsk.h"
 #include "platform/zksort.h"
+#include "reports/edtmonth.h"
 #include "utilities/toolmenu.h"
 
 namespace firedesk {
@@ -17,7 +18,7 @@ const std::array PROGRAMS = {
     ProgramInfo{"FRONTDSK", REPORTS, run_frontdsk},
     ProgramInfo{"ZKSORT", UTILITIES, run_zksort},
     ProgramInfo{"REPORTER", REPORTS, nullptr},
-    ProgramInfo{"EDTMONTH", REPORTS, nullptr},
+    ProgramInfo{"EDTMONTH", REPORTS, run_edtmonth},
     ProgramInfo{"CALLLIST", REPORTS, nullptr},
     ProgramInfo{"SUMBUILD", REPORTS, nullptr},
     ProgramInfo{"SUMUPDAT", REPORTS, nullptr},
