@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "foundation/drives.h"
 #include "foundation/function_keys.h"
@@ -168,30 +169,32 @@ void change_diskettes(Console& console, DisketteFile& file) {
   show_please_wait(screen);
 }
 
-// The line that index entry `entry_number` names.
-std::string indexed_line(RecordFile& index, RecordFile& lines, std::uint32_t entry_number) {
-  const IndexEntry entry = decode_index_entry(index.read_required(entry_number), TRANSFER_SORT_KEY_LENGTH);
-  if (entry.record_number == 0 || entry.record_number > lines.record_count()) {
-    throw PlatformError(index.path().string() + " entry " + std::to_string(entry_number),
-                        "names line " + std::to_string(entry.record_number) + " of " + lines.path().string() +
-                            ", which holds " + std::to_string(lines.record_count()) + " lines");
-  }
-  return lines.read_required(entry.record_number);
-}
-
-// The index the first run built and ZKSORT sorted, checked against the
-// lines before anything goes to a diskette.
-RecordFile open_sorted_index(ProgramContext& context, const RecordFile& lines) {
+// The order of the lines: the record numbers that the entries of the index
+// (built by the first run, sorted by ZKSORT) name, checked against the lines
+// before anything goes to a diskette.
+std::vector<std::uint32_t> sorted_line_numbers(ProgramContext& context, const RecordFile& lines) {
   const std::filesystem::path path = context.data_file(TRANSFER_INDEX_FILE);
   const std::string redo = "; create the NFIRS diskette again from the month-end menu";
   std::error_code error;
   if (!std::filesystem::exists(path, error)) throw PlatformError(path.string(), "missing" + redo);
   RecordFile index(path, TRANSFER_INDEX_RECORD_LENGTH);
-  if (index.record_count() != lines.record_count()) {
+  const std::uint32_t line_count = lines.record_count();
+  if (index.record_count() != line_count) {
     throw PlatformError(path.string(), "holds " + std::to_string(index.record_count()) + " entries for " +
-                                           std::to_string(lines.record_count()) + " transfer lines" + redo);
+                                           std::to_string(line_count) + " transfer lines" + redo);
   }
-  return index;
+  std::vector<std::uint32_t> numbers;
+  numbers.reserve(line_count);
+  for (std::uint32_t i = 1; i <= line_count; ++i) {
+    const IndexEntry entry = decode_index_entry(index.read_required(i), TRANSFER_SORT_KEY_LENGTH);
+    if (entry.record_number == 0 || entry.record_number > line_count) {
+      throw PlatformError(path.string() + " entry " + std::to_string(i),
+                          "names line " + std::to_string(entry.record_number) + " of " + lines.path().string() +
+                              ", which holds " + std::to_string(line_count) + " lines" + redo);
+    }
+    numbers.push_back(entry.record_number);
+  }
+  return numbers;
 }
 
 void show_function_complete(Console& console, int reports_transferred) {
@@ -249,7 +252,7 @@ void continue_nfirs_diskette(ProgramContext& context, RecordFile& fdmast) {
     if (!lines) return;
     const std::optional<std::string> file_name = transfer_file_name(console, fdmast, *lines);
     if (!file_name) return;
-    RecordFile index = open_sorted_index(context, *lines);
+    const std::vector<std::uint32_t> line_numbers = sorted_line_numbers(context, *lines);
 
     const std::optional<char> drive = ask_for_drive(console);
     if (!drive) return;
@@ -260,9 +263,8 @@ void continue_nfirs_diskette(ProgramContext& context, RecordFile& fdmast) {
 
     DisketteFile diskette(context.drives, *drive, *file_name);
     show_please_wait(screen);
-    const std::uint32_t entry_count = index.record_count();
-    for (std::uint32_t i = 1; i <= entry_count; ++i) {
-      const std::string line = indexed_line(index, *lines, i);
+    for (const std::uint32_t line_number : line_numbers) {
+      const std::string line = lines->read_required(line_number);
       counter.add(line);
       diskette.add(line);
       if (diskette.lines() == LINES_PER_DISKETTE) change_diskettes(console, diskette);

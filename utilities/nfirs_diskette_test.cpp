@@ -1,0 +1,208 @@
+#include "utilities/nfirs_diskette.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+#include <random>
+
+#include "foundation/platform_error.h"
+#include "foundation/sort_handoff.h"
+#include "platform/clocks.h"
+#include "platform/headless_terminal.h"
+#include "platform/zksort.h"
+#include "records/master_information_record.h"
+#include "records/transfer_line_file.h"
+#include "tests/support/temp_directory.h"
+#include "utilities/transfer_index.h"
+
+namespace firedesk {
+namespace {
+
+using testing::read_file;
+using testing::TempDirectory;
+using testing::write_file;
+
+// One transfer record: the kind of line, the department, the report, the
+// month, some text, and the two unused bytes.
+std::string transfer_record(int kind, int report, std::string_view month = "03") {
+  char start[32];
+  std::snprintf(start, sizeof start, "%02d12345%08d", kind, report);
+  std::string bytes = std::string(start) + std::string(month) + " LINE " + std::to_string(kind);
+  bytes.resize(80, ' ');
+  bytes += "  ";
+  return bytes;
+}
+
+struct Lines {
+  std::vector<std::string> records;  // in the order of ZKR04901.DAT
+  int reports = 0;
+};
+
+// `count` lines of reports of one to seven lines each, stored in shuffled
+// order, as the month-end edit list may leave them.
+Lines month_of_lines(std::size_t count) {
+  Lines lines;
+  for (int report = 1; lines.records.size() < count; ++report, ++lines.reports) {
+    for (int kind = 10; kind < 10 + 1 + report % 7 && lines.records.size() < count; ++kind) {
+      lines.records.push_back(transfer_record(kind, report));
+    }
+  }
+  std::mt19937 random(42);
+  std::shuffle(lines.records.begin() + 1, lines.records.end(), random);
+  return lines;
+}
+
+// The transfer file's contents in the sorted order: by report, then by kind.
+std::vector<std::string> sorted_file_lines(std::vector<std::string> records) {
+  std::stable_sort(records.begin(), records.end(), [](const std::string& a, const std::string& b) {
+    return transfer_sort_key(a) < transfer_sort_key(b);
+  });
+  for (std::string& line : records) line = line.substr(0, 80) + "\r\n";
+  return records;
+}
+
+std::string joined(const std::vector<std::string>& lines, std::size_t from, std::size_t to) {
+  return std::accumulate(lines.begin() + static_cast<std::ptrdiff_t>(from),
+                         lines.begin() + static_cast<std::ptrdiff_t>(to), std::string());
+}
+
+// The files of the data directory, without the diskette directories.
+testing::DirectorySnapshot data_files(const std::filesystem::path& directory) {
+  testing::DirectorySnapshot files;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    if (entry.is_regular_file()) files[entry.path().filename().string()] = read_file(entry.path());
+  }
+  return files;
+}
+
+// The two runs of TOOLMENU with the ZKSORT run between them, over one key
+// script, on a data directory with FDMAST.DAT and ZKR04901.DAT.
+class NfirsRig {
+ public:
+  NfirsRig(const std::vector<std::string>& records, std::string_view keys, std::string_view department = "12345") {
+    MasterInformationRecord master;
+    master.fire_department_id = department;
+    master.fire_department_name = "SPRINGFIELD";
+    master.submit_ambulance_reports = 'Y';
+    RecordFile fdmast(dir / FDMAST_FILE, MASTER_INFORMATION_RECORD_LENGTH);
+    write_master_information(fdmast, master);
+    write_file(dir / TRANSFER_LINE_FILE, std::accumulate(records.begin(), records.end(), std::string()));
+    std::filesystem::create_directories(dir / "disk1");
+    drives.insert('A', dir / "disk1");
+    terminal = std::make_unique<HeadlessTerminal>(parse_key_script(keys), drives, dir.path());
+  }
+
+  std::optional<NextProgram> first_run() {
+    Run run(*this);
+    return start_nfirs_diskette(run.context, run.fdmast);
+  }
+  void sort() {
+    ASSERT_EQ(peek_sort_handoff(dir.path()),
+              (SortHandoffRecord{"TOOLMENU", '3', std::string(TRANSFER_INDEX_FILE), 23}));
+    sort_record_file(dir / TRANSFER_INDEX_FILE, TRANSFER_INDEX_RECORD_LENGTH);
+    read_sort_handoff(dir.path());
+  }
+  void second_run() {
+    Run run(*this);
+    continue_nfirs_diskette(run.context, run.fdmast);
+  }
+  void both_runs() {
+    ASSERT_EQ(first_run(), hand_over("ZKSORT"));
+    sort();
+    second_run();
+  }
+  std::string screen_row(int row) const { return terminal->screen().row_text(row); }
+
+  TempDirectory dir;
+  Drives drives;
+  std::unique_ptr<HeadlessTerminal> terminal;
+
+ private:
+  // What the launcher gives a program run.
+  struct Run {
+    explicit Run(NfirsRig& rig)
+        : console(*rig.terminal, Edition::utilities),
+          printer(sink),
+          context{console, printer, rig.drives, clock, rig.dir.path()},
+          fdmast(rig.dir / FDMAST_FILE, MASTER_INFORMATION_RECORD_LENGTH) {
+      start_program(console);
+    }
+    Console console;
+    StringPrintSink sink;
+    Printer printer;
+    InstantClock clock;
+    ProgramContext context;
+    RecordFile fdmast;
+  };
+};
+
+TEST(NfirsDiskette, NineThousandLinesGoOverThreeDiskettesAndTheCountRunsOn) {
+  const Lines lines = month_of_lines(9000);
+  // Drive A, confirmed; the blank diskette; when the first is full, Enter
+  // with it still in the drive (refused: it holds the file), then Enter with
+  // a blank one; when that is full, Enter with the third; Enter at the end.
+  // A diskette step takes effect as soon as the key before it is read.
+  NfirsRig rig(lines.records,
+               "<ENTER>AY<ENTER>"
+               "<ENTER><ENTER><DISK A=disk2>"
+               "<ENTER><DISK A=disk3><ENTER>");
+  for (const char* disk : {"disk2", "disk3"}) std::filesystem::create_directories(rig.dir / disk);
+  const std::string lines_before = read_file(rig.dir / TRANSFER_LINE_FILE);
+  rig.both_runs();
+
+  const std::vector<std::string> expected = sorted_file_lines(lines.records);
+  EXPECT_EQ(read_file(rig.dir / "disk1" / "12345MAR.TRN"), joined(expected, 0, 4200));
+  EXPECT_EQ(read_file(rig.dir / "disk2" / "12345MAR.TRN"), joined(expected, 4200, 8400));
+  EXPECT_EQ(read_file(rig.dir / "disk3" / "12345MAR.TRN"), joined(expected, 8400, 9000));
+  // Reports that span two diskettes count once.
+  EXPECT_EQ(rig.screen_row(7).substr(25), "FUNCTION COMPLETE.  " + std::to_string(lines.reports) +
+                                              "  REPORTS TRANSFERRED." +
+                                              std::string(80 - 25 - 42 - std::to_string(lines.reports).size(), ' '));
+  EXPECT_FALSE(std::filesystem::exists(rig.dir / TRANSFER_INDEX_FILE));
+  EXPECT_EQ(read_file(rig.dir / TRANSFER_LINE_FILE), lines_before);
+  EXPECT_TRUE(rig.terminal->script_finished());
+}
+
+TEST(NfirsDiskette, ExactlyOneDisketteOfLinesStillAsksForTheNextWhichGetsAnEmptyFile) {
+  const Lines lines = month_of_lines(4200);
+  NfirsRig rig(lines.records, "<ENTER>AY<ENTER><ENTER><DISK A=disk2><ENTER>");
+  std::filesystem::create_directories(rig.dir / "disk2");
+  rig.both_runs();
+  EXPECT_EQ(read_file(rig.dir / "disk1" / "12345MAR.TRN"), joined(sorted_file_lines(lines.records), 0, 4200));
+  EXPECT_EQ(read_file(rig.dir / "disk2" / "12345MAR.TRN"), "");
+  EXPECT_TRUE(rig.terminal->script_finished());
+}
+
+TEST(NfirsDiskette, ADriveWithoutADisketteFailsAndTheDataFilesStay) {
+  NfirsRig rig(month_of_lines(10).records, "<ENTER>BY<ENTER>");
+  ASSERT_EQ(rig.first_run(), hand_over("ZKSORT"));
+  rig.sort();
+  const testing::DirectorySnapshot before = data_files(rig.dir.path());
+  EXPECT_THROW(rig.second_run(), PlatformError);
+  EXPECT_EQ(data_files(rig.dir.path()), before);
+}
+
+TEST(NfirsDiskette, AnIndexThatDoesNotMatchTheLinesFailsBeforeAnyQuestion) {
+  // No keys after the first run's Enter: a question would run the script
+  // out instead.
+  NfirsRig rig(month_of_lines(10).records, "<ENTER>");
+  ASSERT_EQ(rig.first_run(), hand_over("ZKSORT"));
+  rig.sort();
+  const std::string index = read_file(rig.dir / TRANSFER_INDEX_FILE);
+
+  write_file(rig.dir / TRANSFER_INDEX_FILE, index.substr(23));
+  EXPECT_THROW(rig.second_run(), PlatformError);
+  std::string pointing_past_the_end = index;
+  pointing_past_the_end.replace(15, 6, "000011");
+  write_file(rig.dir / TRANSFER_INDEX_FILE, pointing_past_the_end);
+  EXPECT_THROW(rig.second_run(), PlatformError);
+  std::filesystem::remove(rig.dir / TRANSFER_INDEX_FILE);
+  EXPECT_THROW(rig.second_run(), PlatformError);
+  EXPECT_FALSE(std::filesystem::exists(rig.dir / TRANSFER_INDEX_FILE));
+  EXPECT_TRUE(std::filesystem::is_empty(rig.dir / "disk1"));
+}
+
+}  // namespace
+}  // namespace firedesk
