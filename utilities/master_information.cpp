@@ -35,7 +35,10 @@ void edit_master_information(Console& console, RecordFile& fdmast) {
 
   // Each field's default_value is the value it shows: the editors replace it
   // only when text is typed.
-  TextField id{.row = ID_ROW, .column = ID_COLUMN, .length = ID_LENGTH, .default_value = record.fire_department_id,
+  TextField id{.row = ID_ROW,
+               .column = ID_COLUMN,
+               .length = ID_LENGTH,
+               .default_value = record.fire_department_id,
                .result = {}};
   TextField name{.row = NAME_ROW,
                  .column = NAME_COLUMN,

@@ -225,8 +225,8 @@ std::optional<NextProgram> start_nfirs_diskette(ProgramContext& context, RecordF
   if (!transfer_file_name(console, fdmast, *lines)) return std::nullopt;
   const std::uint32_t line_count = lines->record_count();
   if (line_count > INDEX_MAX_RECORD_NUMBER) {
-    throw PlatformError(lines->path().string(), "holds " + std::to_string(line_count) +
-                                                    " lines, more than an index entry can number");
+    throw PlatformError(lines->path().string(),
+                        "holds " + std::to_string(line_count) + " lines, more than an index entry can number");
   }
 
   RecordFile index = RecordFile::create_empty(context.data_file(TRANSFER_INDEX_FILE), TRANSFER_INDEX_RECORD_LENGTH);

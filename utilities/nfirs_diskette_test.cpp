@@ -9,12 +9,12 @@
 
 #include "foundation/platform_error.h"
 #include "foundation/sort_handoff.h"
-#include "platform/clocks.h"
 #include "platform/headless_terminal.h"
 #include "platform/zksort.h"
 #include "records/master_information_record.h"
 #include "records/transfer_line_file.h"
 #include "tests/support/temp_directory.h"
+#include "utilities/program_run_test.h"
 #include "utilities/transfer_index.h"
 
 namespace firedesk {
@@ -82,12 +82,7 @@ testing::DirectorySnapshot data_files(const std::filesystem::path& directory) {
 class NfirsRig {
  public:
   NfirsRig(const std::vector<std::string>& records, std::string_view keys, std::string_view department = "12345") {
-    MasterInformationRecord master;
-    master.fire_department_id = department;
-    master.fire_department_name = "SPRINGFIELD";
-    master.submit_ambulance_reports = 'Y';
-    RecordFile fdmast(dir / FDMAST_FILE, MASTER_INFORMATION_RECORD_LENGTH);
-    write_master_information(fdmast, master);
+    set_department(department);
     write_file(dir / TRANSFER_LINE_FILE, std::accumulate(records.begin(), records.end(), std::string()));
     std::filesystem::create_directories(dir / "disk1");
     drives.insert('A', dir / "disk1");
@@ -113,6 +108,14 @@ class NfirsRig {
     sort();
     second_run();
   }
+  void set_department(std::string_view department) {
+    MasterInformationRecord master;
+    master.fire_department_id = department;
+    master.fire_department_name = "SPRINGFIELD";
+    master.submit_ambulance_reports = 'Y';
+    RecordFile fdmast(dir / FDMAST_FILE, MASTER_INFORMATION_RECORD_LENGTH);
+    write_master_information(fdmast, master);
+  }
   std::string screen_row(int row) const { return terminal->screen().row_text(row); }
 
   TempDirectory dir;
@@ -120,20 +123,13 @@ class NfirsRig {
   std::unique_ptr<HeadlessTerminal> terminal;
 
  private:
-  // What the launcher gives a program run.
-  struct Run {
+  // A program run with TOOLMENU's FDMAST.DAT open.
+  struct Run : testing::ProgramRun {
     explicit Run(NfirsRig& rig)
-        : console(*rig.terminal, Edition::utilities),
-          printer(sink),
-          context{console, printer, rig.drives, clock, rig.dir.path()},
+        : ProgramRun(*rig.terminal, rig.drives, rig.dir.path()),
           fdmast(rig.dir / FDMAST_FILE, MASTER_INFORMATION_RECORD_LENGTH) {
       start_program(console);
     }
-    Console console;
-    StringPrintSink sink;
-    Printer printer;
-    InstantClock clock;
-    ProgramContext context;
     RecordFile fdmast;
   };
 };
@@ -202,6 +198,28 @@ TEST(NfirsDiskette, AnIndexThatDoesNotMatchTheLinesFailsBeforeAnyQuestion) {
   EXPECT_THROW(rig.second_run(), PlatformError);
   EXPECT_FALSE(std::filesystem::exists(rig.dir / TRANSFER_INDEX_FILE));
   EXPECT_TRUE(std::filesystem::is_empty(rig.dir / "disk1"));
+}
+
+TEST(NfirsDiskette, AnIdThatCannotNameTheFileIsRefusedInEitherRun) {
+  for (const char* id : {"1 3", "     ", "12/45", "1.TRN"}) {
+    // The first run refuses before it builds the index.
+    NfirsRig refused(month_of_lines(10).records, "<ENTER><ENTER>", id);
+    EXPECT_EQ(refused.first_run(), std::nullopt) << id;
+    EXPECT_FALSE(std::filesystem::exists(refused.dir / TRANSFER_INDEX_FILE)) << id;
+    EXPECT_FALSE(std::filesystem::exists(refused.dir / SORT_HANDOFF_FILE)) << id;
+    EXPECT_EQ(refused.screen_row(8).substr(15, 50), "THE FIRE DEPARTMENT ID CANNOT NAME THE NFIRS FILE.");
+
+    // An id changed between the two runs: the second run refuses before its
+    // questions, writes nothing and leaves the index.
+    NfirsRig changed(month_of_lines(10).records, "<ENTER><ENTER>");
+    ASSERT_EQ(changed.first_run(), hand_over("ZKSORT"));
+    changed.sort();
+    changed.set_department(id);
+    changed.second_run();
+    EXPECT_TRUE(std::filesystem::exists(changed.dir / TRANSFER_INDEX_FILE)) << id;
+    EXPECT_TRUE(std::filesystem::is_empty(changed.dir / "disk1")) << id;
+    EXPECT_TRUE(changed.terminal->script_finished()) << id;
+  }
 }
 
 }  // namespace

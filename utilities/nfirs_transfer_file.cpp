@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::array<std::string_view, 12> MONTH_ABBREVIATIONS = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                                   "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-constexpr std::size_t MONTH_OFFSET = 15, MONTH_WIDTH = 2;               // characters 16 and 17
+constexpr std::size_t MONTH_OFFSET = 15, MONTH_WIDTH = 2;                     // characters 16 and 17
 constexpr std::size_t REPORT_IDENTITY_OFFSET = 7, REPORT_IDENTITY_WIDTH = 8;  // characters 8 to 15
 constexpr std::size_t FILE_ID_MAX_LENGTH = 5;
 
@@ -71,8 +71,7 @@ int transfer_month(std::string_view line) { return read_digits(line, MONTH_OFFSE
 std::optional<std::string> nfirs_transfer_file_name(std::string_view fire_department_id, int month) {
   const std::size_t first = fire_department_id.find_first_not_of(' ');
   if (first == std::string_view::npos) return std::nullopt;
-  const std::string_view id =
-      fire_department_id.substr(first, fire_department_id.find_last_not_of(' ') - first + 1);
+  const std::string_view id = fire_department_id.substr(first, fire_department_id.find_last_not_of(' ') - first + 1);
   if (id.size() > FILE_ID_MAX_LENGTH || !std::all_of(id.begin(), id.end(), is_letter_or_digit)) return std::nullopt;
   return std::string(id) + std::string(month_abbreviation(month)) + ".TRN";
 }

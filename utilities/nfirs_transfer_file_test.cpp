@@ -24,8 +24,8 @@ TEST(NfirsTransferFile, MonthAbbreviationsWithJanuaryForAnyOtherMonth) {
   const struct {
     int month;
     std::string_view abbreviation;
-  } cases[] = {{1, "JAN"}, {2, "FEB"}, {3, "MAR"}, {6, "JUN"}, {9, "SEP"}, {12, "DEC"},
-               {0, "JAN"}, {13, "JAN"}, {-3, "JAN"}, {99, "JAN"}};
+  } cases[] = {{1, "JAN"},  {2, "FEB"}, {3, "MAR"},  {6, "JUN"},  {9, "SEP"},
+               {12, "DEC"}, {0, "JAN"}, {13, "JAN"}, {-3, "JAN"}, {99, "JAN"}};
   for (const auto& c : cases) EXPECT_EQ(month_abbreviation(c.month), c.abbreviation) << c.month;
 }
 

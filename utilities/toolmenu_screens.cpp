@@ -69,9 +69,9 @@ constexpr std::array HISTORY_CAUTION_ITEMS = {
 };
 
 constexpr std::array SCREENS = {
-    ScreenTable{UTILITIES_MENU_ITEMS, 1},     ScreenTable{MASTER_INFORMATION_ITEMS, 4},
-    ScreenTable{NFIRS_NOTICE_ITEMS, 0},       OPENING_NOTICE_SCREEN,
-    ScreenTable{MONTH_END_MENU_ITEMS, 1},     ScreenTable{HISTORY_CAUTION_ITEMS, 0},
+    ScreenTable{UTILITIES_MENU_ITEMS, 1}, ScreenTable{MASTER_INFORMATION_ITEMS, 4},
+    ScreenTable{NFIRS_NOTICE_ITEMS, 0},   OPENING_NOTICE_SCREEN,
+    ScreenTable{MONTH_END_MENU_ITEMS, 1}, ScreenTable{HISTORY_CAUTION_ITEMS, 0},
 };
 
 // The program refers to its screens by number.
