@@ -1,10 +1,8 @@
 #include "utilities/toolmenu.h"
 
-#include <array>
 #include <optional>
 #include <string_view>
 
-#include "foundation/function_keys.h"
 #include "foundation/numeric_field.h"
 #include "foundation/opening_notice.h"
 #include "foundation/screen_table.h"
@@ -17,10 +15,6 @@
 
 namespace firedesk {
 namespace {
-
-// The utility programs of the menu's choices 2 and 4 to 7.
-constexpr std::array<std::string_view, 8> PROGRAM_OF_CHOICE = {"",         "",         "BACKREST", "",
-                                                               "DELREPRT", "HISTLOAD", "HISTPRNT", "YTDPURGE"};
 
 class Toolmenu {
  public:
@@ -54,13 +48,25 @@ NextProgram Toolmenu::utilities_menu() {
       return leave_for("FRONTDSK");
     }
     // A function key other than F1 keeps the default, 1.
-    const int selected = static_cast<int>(choice.result);
-    if (selected == 1) {
-      edit_master_information(console, fdmast_);
-    } else if (selected == 3) {
-      if (std::optional<NextProgram> next = month_end_menu()) return *next;
-    } else if (selected >= 2 && selected <= 7) {
-      return leave_for(PROGRAM_OF_CHOICE[static_cast<std::size_t>(selected)]);
+    switch (static_cast<int>(choice.result)) {
+      case 1:
+        edit_master_information(console, fdmast_);
+        break;
+      case 2:
+        return leave_for("BACKREST");
+      case 3:
+        if (std::optional<NextProgram> next = month_end_menu()) return *next;
+        break;
+      case 4:
+        return leave_for("DELREPRT");
+      case 5:
+        return leave_for("HISTLOAD");
+      case 6:
+        return leave_for("HISTPRNT");
+      case 7:
+        return leave_for("YTDPURGE");
+      default:
+        break;
     }
   }
 }
