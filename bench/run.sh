@@ -10,3 +10,6 @@ echo "== find_index_entry over 1,000,000 entries"
 echo
 echo "== firedesk sample, 50,000 and 100,000 incidents"
 "$build/bench/sample_bench"
+echo
+echo "== EDTMONTH over 50,000 and 100,000 incidents, against cp of its input files"
+"$build/bench/edtmonth_bench" "$build/firedesk"

@@ -1,5 +1,6 @@
 #include "foundation/index_file.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "foundation/platform_error.h"
@@ -8,16 +9,24 @@
 namespace firedesk {
 
 std::string encode_index_entry(const IndexEntry& entry, std::size_t key_length) {
-  if (entry.record_number > INDEX_MAX_RECORD_NUMBER) {
-    throw std::out_of_range("record number " + std::to_string(entry.record_number) + " does not fit an index entry");
-  }
-  std::string bytes = pad_right(entry.key, static_cast<int>(key_length));
-  std::string digits = std::to_string(entry.record_number);
-  bytes.append(INDEX_RECORD_NUMBER_WIDTH - digits.size(), '0');
-  bytes += digits;
-  bytes += "  ";
-  if (bytes.size() != index_record_length(key_length)) throw std::logic_error("index entry of the wrong length");
+  std::string bytes;
+  append_index_entry(bytes, entry.key, entry.record_number, key_length);
   return bytes;
+}
+
+void append_index_entry(std::string& out, std::string_view key, std::uint32_t record_number, std::size_t key_length) {
+  if (record_number > INDEX_MAX_RECORD_NUMBER) {
+    throw std::out_of_range("record number " + std::to_string(record_number) + " does not fit an index entry");
+  }
+  const std::size_t kept = std::min(key.size(), key_length);
+  out.append(key.substr(0, kept));
+  out.append(key_length - kept, ' ');
+  const std::size_t digits_end = out.size() + INDEX_RECORD_NUMBER_WIDTH;
+  out.append(INDEX_RECORD_NUMBER_WIDTH, '0');
+  for (std::size_t at = digits_end; record_number > 0; record_number /= 10) {
+    out[--at] = static_cast<char>('0' + record_number % 10);
+  }
+  out += "  ";
 }
 
 IndexEntry decode_index_entry(std::string_view bytes, std::size_t key_length) {

@@ -35,6 +35,8 @@ inline constexpr std::size_t index_record_length(std::size_t key_length) { retur
 // The key is blank-filled or cut to `key_length`. A record number above
 // INDEX_MAX_RECORD_NUMBER does not fit the six digits (std::out_of_range).
 std::string encode_index_entry(const IndexEntry& entry, std::size_t key_length);
+// The same entry appended to `out`, for writers of many entries.
+void append_index_entry(std::string& out, std::string_view key, std::uint32_t record_number, std::size_t key_length);
 
 // The key is the first `key_length` bytes as they stand. The record number
 // is read the lenient way the suite's BASIC reads digits: leading blanks are

@@ -22,7 +22,11 @@ void RecordAppender::append(std::string_view record) {
   }
   pending_ += record;
   ++next_position_;
-  if (pending_.size() >= FLUSH_SIZE) flush();
+  if (pending_.size() >= FLUSH_SIZE) {
+    flush();
+    // The disk can write this while the pass goes on.
+    file_.start_writeback();
+  }
 }
 
 void RecordAppender::flush() {

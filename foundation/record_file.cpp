@@ -177,6 +177,11 @@ void RecordFile::append_records(std::string_view records) {
   write_at(static_cast<std::uint64_t>(first - 1) * record_length_, records, first);
 }
 
+void RecordFile::start_writeback() {
+  // Only a hint: a failure shows up at the sync that must follow.
+  (void)::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 void RecordFile::sync() {
   if (::fsync(fd_) != 0) {
     const int error = errno;
@@ -193,15 +198,21 @@ void remove_file(const std::filesystem::path& path) {
 }
 
 void rename_file(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) {
-    const int error = errno;
-    throw_errno(error, "cannot rename " + from.string() + " to " + to.string());
-  }
+  rename_file_unsynced(from, to);
   std::filesystem::path directory = to.parent_path();
   sync_directory(directory.empty() ? std::filesystem::path(".") : directory);
 }
 
-void sync_directory(const std::filesystem::path& directory) {
+void rename_file_unsynced(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    const int error = errno;
+    throw_errno(error, "cannot rename " + from.string() + " to " + to.string());
+  }
+}
+
+namespace {
+
+int open_directory(const std::filesystem::path& directory) {
   int fd;
   do {
     fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -210,6 +221,13 @@ void sync_directory(const std::filesystem::path& directory) {
     const int error = errno;
     throw_errno(error, "cannot open the directory " + directory.string());
   }
+  return fd;
+}
+
+}  // namespace
+
+void sync_directory(const std::filesystem::path& directory) {
+  const int fd = open_directory(directory);
   if (::fsync(fd) != 0) {
     int error = errno;
     ::close(fd);

@@ -71,6 +71,10 @@ class RecordFile {
   // whole number of records (std::invalid_argument otherwise).
   void append_records(std::string_view records);
 
+  // Starts writing what was written so far to the disk, without waiting:
+  // a later sync() then has less left to wait for.
+  void start_writeback();
+
   // Flushes everything written to the disk (fsync).
   void sync();
 
@@ -98,5 +102,9 @@ void rename_file(const std::filesystem::path& from, const std::filesystem::path&
 
 // Flushes a directory's entries (creations, renames, deletions) to the disk.
 void sync_directory(const std::filesystem::path& directory);
+
+// Renames without flushing the directory: for a writer that renames several
+// files and then flushes their directory once.
+void rename_file_unsynced(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace firedesk

@@ -1,5 +1,6 @@
 #include "foundation/replacement_file.h"
 
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -59,6 +60,24 @@ void ReplacementFile::commit() {
   file_.reset();
   rename_file(temporary_, target_);
   committed_ = true;
+}
+
+void ReplacementFile::commit_together(std::span<ReplacementFile* const> replacements) {
+  if (replacements.empty()) return;
+  std::filesystem::path directory = replacements.front()->target_.parent_path();
+  if (directory.empty()) directory = ".";
+  for (ReplacementFile* replacement : replacements) {
+    if (replacement->target_.parent_path() != replacements.front()->target_.parent_path()) {
+      throw std::invalid_argument("replacements in two directories committed together");
+    }
+  }
+  for (ReplacementFile* replacement : replacements) replacement->flush();
+  for (ReplacementFile* replacement : replacements) {
+    replacement->file_.reset();
+    rename_file_unsynced(replacement->temporary_, replacement->target_);
+    replacement->committed_ = true;
+  }
+  sync_directory(directory);
 }
 
 }  // namespace firedesk

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <span>
 
 #include "foundation/record_file.h"
 
@@ -35,6 +36,10 @@ class ReplacementFile {
   void flush();
   // Flushes (when not done yet) and renames the new contents over the file.
   void commit();
+
+  // Commits several replacements in one directory: each is flushed, then
+  // all are renamed and the directory is flushed once for all the renames.
+  static void commit_together(std::span<ReplacementFile* const> replacements);
 
  private:
   std::filesystem::path target_;

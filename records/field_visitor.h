@@ -35,7 +35,7 @@ class FieldReader {
  public:
   FieldReader(std::string_view bytes, std::string_view record_name) : bytes_(bytes), record_name_(record_name) {}
   void operator()(std::size_t offset, std::size_t width, std::string& text) const {
-    text = read_text(bytes_, offset, width);
+    read_text_into(bytes_, offset, width, text);
   }
   void operator()(std::size_t offset, std::size_t width, int& number) const {
     number = read_digits(bytes_, offset, width);

@@ -44,6 +44,10 @@ std::string read_text(std::string_view record, std::size_t offset, std::size_t w
   return std::string(field_of(record, offset, width));
 }
 
+void read_text_into(std::string_view record, std::size_t offset, std::size_t width, std::string& text) {
+  text.assign(field_of(record, offset, width));
+}
+
 int read_digits(std::string_view record, std::size_t offset, std::size_t width) {
   return digits_value(field_of(record, offset, width));
 }

@@ -27,6 +27,8 @@ namespace firedesk {
 // not lie inside the record is a programming error (std::out_of_range).
 
 std::string read_text(std::string_view record, std::size_t offset, std::size_t width);
+// read_text into an existing string, whose buffer is reused.
+void read_text_into(std::string_view record, std::size_t offset, std::size_t width, std::string& text);
 int read_digits(std::string_view record, std::size_t offset, std::size_t width);
 int read_code_digit(std::string_view record, std::size_t offset);
 double read_mbf_single(std::string_view record, std::size_t offset);

@@ -111,10 +111,14 @@ void for_each_field(Record& r, Field&& field) {
 }  // namespace
 
 IncidentMasterRecord decode_incident_record(std::string_view bytes) {
-  require_record_length(bytes, INCIDENT_RECORD_LENGTH, "an incident record");
   IncidentMasterRecord record;
-  for_each_field(record, FieldReader(bytes, RECORD_NAME));
+  decode_incident_record(bytes, record);
   return record;
+}
+
+void decode_incident_record(std::string_view bytes, IncidentMasterRecord& record) {
+  require_record_length(bytes, INCIDENT_RECORD_LENGTH, "an incident record");
+  for_each_field(record, FieldReader(bytes, RECORD_NAME));
 }
 
 std::string encode_incident_record(const IncidentMasterRecord& record) {

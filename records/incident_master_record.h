@@ -142,6 +142,9 @@ struct IncidentMasterRecord {
 // without digits reads 0, a code digit that is no digit reads 0); a length
 // other than 450 is std::invalid_argument.
 IncidentMasterRecord decode_incident_record(std::string_view bytes);
+// The same into `record`, every field of which is replaced; a pass that
+// decodes many records into one keeps its text buffers.
+void decode_incident_record(std::string_view bytes, IncidentMasterRecord& record);
 
 // The 450 bytes of the record: texts blank-padded or cut to their widths,
 // digits fields of 2 or more with leading zeros, single digits and code

@@ -113,6 +113,13 @@ TEST(IncidentMasterRecord, DecodesEveryFieldAtItsOffsetAndEncodesTheSameBytes) {
   EXPECT_EQ(encode_incident_record(record), bytes);
 }
 
+TEST(IncidentMasterRecord, DecodingIntoAUsedRecordReplacesEveryField) {
+  Record reused = decode_incident_record(full_report_bytes());
+  const std::string blank(INCIDENT_RECORD_LENGTH, ' ');
+  decode_incident_record(blank, reused);
+  EXPECT_EQ(reused, decode_incident_record(blank));
+}
+
 TEST(IncidentMasterRecord, DigitsFieldsWithoutDigitsComeBackAsZeros) {
   std::string bytes(INCIDENT_RECORD_LENGTH, ' ');
   bytes.replace(189, 3, " 42");  // personnel_responding with a leading blank

@@ -21,9 +21,10 @@ class IncidentEdit {
 
   bool run() {
     const WorkingFileImage& incidents = files_.incidents;
+    IncidentMasterRecord incident;
     for (std::uint32_t entry = 1; entry <= incidents.index.entry_count(); ++entry) {
       const std::string_view record = incidents.records.required_record(incidents.index.entry(entry).record_number);
-      IncidentMasterRecord incident = decode_incident_record(record);
+      decode_incident_record(record, incident);
       take(incident, record);
     }
     listing_.end_listing();

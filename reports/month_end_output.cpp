@@ -1,5 +1,7 @@
 #include "reports/month_end_output.h"
 
+#include <vector>
+
 #include "foundation/index_file.h"
 #include "records/month_end_files.h"
 #include "records/transfer_line_file.h"
@@ -49,21 +51,17 @@ MonthEndTable::MonthEndTable(const std::filesystem::path& data_directory, const 
       entries_(index_.file()) {}
 
 void MonthEndTable::append(std::string_view record, std::string_view key) {
-  entries_.append(encode_index_entry({std::string(key), records_.next_position()}, layout_.key_length));
+  entry_.clear();
+  append_index_entry(entry_, key, records_.next_position(), layout_.key_length);
+  entries_.append(entry_);
   records_.append(record);
 }
 
-void MonthEndTable::flush() {
+void MonthEndTable::flush_into(std::vector<ReplacementFile*>& replacements) {
   records_.flush();
   entries_.flush();
-  data_.flush();
-  index_.flush();
-}
-
-void MonthEndTable::commit() {
-  flush();
-  data_.commit();
-  index_.commit();
+  replacements.push_back(&data_);
+  replacements.push_back(&index_);
 }
 
 MonthEndOutput::MonthEndOutput(const std::filesystem::path& data_directory)
@@ -81,22 +79,22 @@ void MonthEndOutput::write_transfer_line(const TransferLine& line) {
 }
 
 void MonthEndOutput::keep(std::string_view record1) {
-  // Everything is on the disk before the first file is replaced.
+  // Everything is written and on the disk before the first file is
+  // replaced; then the copies take their places, EOD04.DAT counts them, and
+  // the transfer lines come last.
+  std::vector<ReplacementFile*> copies;
   for (auto* tables : {&month_, &carried_}) {
-    for (auto& table : *tables) table->flush();
+    for (auto& table : *tables) table->flush_into(copies);
   }
   transfer_lines_.flush();
-  transfer_file_.flush();
+  ReplacementFile::commit_together(copies);
 
-  for (auto* tables : {&month_, &carried_}) {
-    for (auto& table : *tables) table->commit();
-  }
   const EntryCountsRecord record1_values = decode_entry_counts(record1);
   RecordFile eod04(data_directory_ / std::string(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
   eod04.write(MONTH_COUNTS_RECORD, encode_entry_counts_over(record1, counts_of(record1_values, month_)));
   eod04.write(CARRIED_COUNTS_RECORD, encode_entry_counts_over(record1, counts_of(record1_values, carried_)));
-  eod04.sync();
-  transfer_file_.commit();
+  ReplacementFile* transfer_file = &transfer_file_;
+  ReplacementFile::commit_together(std::span(&transfer_file, 1));
 }
 
 }  // namespace firedesk

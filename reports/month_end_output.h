@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/record_appender.h"
 #include "foundation/replacement_file.h"
@@ -34,8 +36,9 @@ class MonthEndTable {
   void append(std::string_view record, std::string_view key);
   std::uint32_t record_count() const { return records_.records_written(); }
 
-  void flush();
-  void commit();
+  // Writes what is gathered and adds the data file and the index to the
+  // replacements to be committed.
+  void flush_into(std::vector<ReplacementFile*>& replacements);
 
  private:
   const WorkingFile& layout_;
@@ -43,6 +46,7 @@ class MonthEndTable {
   ReplacementFile index_;
   RecordAppender records_;
   RecordAppender entries_;
+  std::string entry_;  // reused for each index entry
 };
 
 // The month-end files of one run as they are built. They are written beside

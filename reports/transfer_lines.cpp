@@ -1,5 +1,6 @@
 #include "reports/transfer_lines.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "foundation/text.h"
@@ -24,13 +25,17 @@ constexpr std::size_t FIELDS_END = TRANSFER_LINE_LENGTH - 1;
 class LineBuilder {
  public:
   LineBuilder(std::string_view kind, std::string_view key) {
-    text_ = pad_right(kind, KIND_WIDTH) + pad_right(key, KEY_WIDTH);
+    text_.reserve(TRANSFER_LINE_LENGTH);
+    text(kind, KIND_WIDTH);
+    text(key, KEY_WIDTH);
   }
 
   // A text field, padded or as stored: its characters cut or filled with
   // blanks to the width.
   LineBuilder& text(std::string_view value, int width) {
-    text_ += pad_right(value, width);
+    const std::size_t kept = std::min(value.size(), static_cast<std::size_t>(width));
+    text_.append(value.substr(0, kept));
+    text_.append(static_cast<std::size_t>(width) - kept, ' ');
     return *this;
   }
   LineBuilder& character(char value) {
@@ -40,11 +45,19 @@ class LineBuilder {
   LineBuilder& blanks(int width) { return text(std::string_view(), width); }
 
   // A one-digit field: the number's text without sign, cut to one character.
-  LineBuilder& digit(int value) { return text(number_text(value), 1); }
+  LineBuilder& digit(int value) {
+    if (value >= 0 && value <= 9) return character(static_cast<char>('0' + value));
+    return text(number_to_text(value, Edition::reports, Precision::double_precision), 1);
+  }
   // A number as `width` digits with leading zeros, its magnitude cut to the
   // last `width` digits.
   LineBuilder& digits(int value, int width) {
-    text_ += format_zero_padded(value, width, Precision::double_precision);
+    long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
+    const std::size_t end = text_.size() + static_cast<std::size_t>(width);
+    text_.append(static_cast<std::size_t>(width), '0');
+    for (std::size_t at = end; at-- > end - static_cast<std::size_t>(width) && magnitude > 0; magnitude /= 10) {
+      text_[at] = static_cast<char>('0' + magnitude % 10);
+    }
     return *this;
   }
   // The same, but blanks for 0: a time, zip code or census tract of 0 was
@@ -58,15 +71,12 @@ class LineBuilder {
   // A telephone number as its 3, 3 and 4 digits; ten blanks when all ten are
   // zeros (no number was given).
   LineBuilder& phone_or_blanks(int area, int exchange, int line) {
-    std::string phone = phone_digits(area, exchange, line);
-    if (phone.find_first_not_of('0') == std::string::npos) phone.assign(phone.size(), ' ');
-    text_ += phone;
+    const std::size_t start = text_.size();
+    phone(area, exchange, line);
+    if (text_.find_first_not_of('0', start) == std::string::npos) text_.replace(start, 10, 10, ' ');
     return *this;
   }
-  LineBuilder& phone(int area, int exchange, int line) {
-    text_ += phone_digits(area, exchange, line);
-    return *this;
-  }
+  LineBuilder& phone(int area, int exchange, int line) { return digits(area, 3).digits(exchange, 3).digits(line, 4); }
 
   TransferLine finish(char transaction) {
     // Each kind's widths add up to 79; anything else is a fault in a layout
@@ -80,15 +90,6 @@ class LineBuilder {
   }
 
  private:
-  static std::string number_text(int value) {
-    return number_to_text(value, Edition::reports, Precision::double_precision);
-  }
-  static std::string phone_digits(int area, int exchange, int line) {
-    return format_zero_padded(area, 3, Precision::double_precision) +
-           format_zero_padded(exchange, 3, Precision::double_precision) +
-           format_zero_padded(line, 4, Precision::double_precision);
-  }
-
   std::string text_;
 };
 
