@@ -124,9 +124,9 @@ class DisketteFile {
   }
   std::uint32_t lines() const { return lines_; }
 
-  // Writes this diskette's file and starts the next diskette's, on the
-  // diskette the drive holds then.
+  // Writes the file of the diskette the lines were collected for.
   void write() { write_transfer_file(target_, contents_); }
+  // Starts the next file, for the diskette the drive holds now.
   void start_next() {
     target_ = drives_.file(drive_, name_);
     contents_.clear();
