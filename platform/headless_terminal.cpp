@@ -52,9 +52,9 @@ Key HeadlessTerminal::read_key() {
   if (next_step_ == steps_.size()) {
     throw KeyScriptExhausted("the key script ran out while " + program_name_ + " waited for a key");
   }
-  const Key key = steps_[next_step_++].key;
-  apply_diskette_steps();
-  return key;
+  // A diskette step after this key takes effect when the program next waits
+  // for a key: the operator changes diskettes while the program waits.
+  return steps_[next_step_++].key;
 }
 
 }  // namespace firedesk

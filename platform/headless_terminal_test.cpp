@@ -44,8 +44,11 @@ TEST(HeadlessTerminal, DisketteStepsTakeEffectWhereTheScriptPutsThem) {
   std::filesystem::create_directories(dir / "second");
   EXPECT_EQ(drives.directory('A'), dir / "first");
   EXPECT_EQ(terminal.read_key(), Key::plain('1'));
-  EXPECT_EQ(drives.directory('A'), dir / "second");
+  // What the program does after the 1 still finds the first diskette; the
+  // second is in the drive once the program waits for the next key.
+  EXPECT_EQ(drives.directory('A'), dir / "first");
   EXPECT_EQ(terminal.read_key(), Key::plain('2'));
+  EXPECT_EQ(drives.directory('A'), dir / "second");
   EXPECT_TRUE(terminal.script_finished());
 }
 

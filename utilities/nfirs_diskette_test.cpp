@@ -139,11 +139,11 @@ TEST(NfirsDiskette, NineThousandLinesGoOverThreeDiskettesAndTheCountRunsOn) {
   // Drive A, confirmed; the blank diskette; when the first is full, Enter
   // with it still in the drive (refused: it holds the file), then Enter with
   // a blank one; when that is full, Enter with the third; Enter at the end.
-  // A diskette step takes effect as soon as the key before it is read.
+  // A diskette step takes effect when the program next waits for a key.
   NfirsRig rig(lines.records,
                "<ENTER>AY<ENTER>"
-               "<ENTER><ENTER><DISK A=disk2>"
-               "<ENTER><DISK A=disk3><ENTER>");
+               "<ENTER><DISK A=disk2><ENTER>"
+               "<DISK A=disk3><ENTER><ENTER>");
   for (const char* disk : {"disk2", "disk3"}) std::filesystem::create_directories(rig.dir / disk);
   const std::string lines_before = read_file(rig.dir / TRANSFER_LINE_FILE);
   rig.both_runs();
@@ -163,7 +163,7 @@ TEST(NfirsDiskette, NineThousandLinesGoOverThreeDiskettesAndTheCountRunsOn) {
 
 TEST(NfirsDiskette, ExactlyOneDisketteOfLinesStillAsksForTheNextWhichGetsAnEmptyFile) {
   const Lines lines = month_of_lines(4200);
-  NfirsRig rig(lines.records, "<ENTER>AY<ENTER><ENTER><DISK A=disk2><ENTER>");
+  NfirsRig rig(lines.records, "<ENTER>AY<ENTER><DISK A=disk2><ENTER><ENTER>");
   std::filesystem::create_directories(rig.dir / "disk2");
   rig.both_runs();
   EXPECT_EQ(read_file(rig.dir / "disk1" / "12345MAR.TRN"), joined(sorted_file_lines(lines.records), 0, 4200));
