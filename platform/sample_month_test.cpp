@@ -3,169 +3,40 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
-#include <map>
 #include <set>
 #include <stdexcept>
 #include <utility>
 
+#include "foundation/printer.h"
 #include "platform/builtin_code_list.h"
 #include "platform/sample_calendar.h"
 #include "records/code_list.h"
 #include "records/code_table_keys.h"
+#include "reports/edit_test_month.h"
+#include "reports/incident_edit.h"
 
 namespace firedesk {
 namespace {
 
-// --- what the incident edit checks, for the sample's own use ------------
-//
-// The month's reports in index order, each checked as the month's edit
-// checks it; the result is every (report number, problem code) found.
-using Problems = std::vector<std::pair<std::string, int>>;
-
-bool in(int value, std::initializer_list<int> values) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
-
-void check_incident_codes(const IncidentMasterRecord& r, const std::function<void(int)>& report) {
-  const int situation = r.situation_found.value();
-  const auto& mobile = r.mobile_property_type;
-  const auto& equipment = r.equipment_involved;
-  const int heat = r.heat_of_ignition_form.value();
-  const int factor = r.ignition_factor.value();
-  const bool intentional = in(factor, {11, 12, 21, 22});
-  if (mobile.digit(0) >= 2 && mobile.digit(0) <= 6 && mobile.digit(1) != 0 &&
-      (r.mobile_property_year == 0 || blank(r.mobile_property_make) || blank(r.mobile_property_model) ||
-       blank(r.mobile_property_serial) || blank(r.mobile_property_license))) {
-    report(9);
-  }
-  if (equipment.digit(0) >= 2 && equipment.digit(0) <= 7 && equipment.digit(1) != 0 &&
-      (r.equipment_year == 0 || blank(r.equipment_make) || blank(r.equipment_model) || blank(r.equipment_serial))) {
-    report(14);
-  }
-  if (r.fixed_property_use.value() / 10 == 41 && !in(r.complex.value(), {0, 40, 41, 47})) report(23);
-  if (situation == 13 && mobile.value() == 8) report(24);
-  const int area_first = r.area_of_origin.digit(0);
-  if (situation == 12 && (in(area_first, {2, 3, 7}) || (area_first == 0 && r.area_of_origin.digit(1) != 0))) report(25);
-  if (situation == 12 && area_first == 8) report(26);
-  if (in(heat, {41, 42, 43}) && !in(equipment.value(), {80, 87})) report(27);
-  if (in(heat, {66, 97}) && !intentional) report(28);
-  if (factor == 34 && !in(heat, {40, 47})) report(29);
-  if (heat == 73 && !in(factor, {80, 84})) report(30);
-  if (factor == 35 && !in(heat, {40, 41, 42})) report(31);
-  if (r.exposure_number > 0 && r.heat_of_ignition_form.digit(0) != 8) report(32);
-  if (factor == 84 && !in(heat, {70, 73})) report(33);
-  if (equipment.value() == 87 && !in(heat, {40, 41, 42, 43})) report(34);
-  if (r.heat_of_ignition_form.digit(0) == 8 && r.exposure_number == 0) report(35);
-  if (r.material_ignited_type.value() == 97 && !intentional) report(36);
-  if (r.material_ignited_form.value() == 97 && !intentional) report(37);
-  if (r.material_ignited_type.digit(0) == 1 && r.material_ignited_form.digit(0) == 1) report(38);
-  if (r.material_ignited_type.digit(0) == 2 && r.material_ignited_form.digit(0) == 1) report(39);
-  if (r.extinguishment_method.value() == 1 && r.action_taken.value() == 1) report(40);
-}
-
-void check_civilian(const IncidentMasterRecord& r, const CivilianCasualtyRecord& c,
-                    const std::function<void(int)>& report) {
-  if (r.ignition_factor.value() == 33 && c.condition_before_injury.value() != 1) report(42);
-  if (c.condition_preventing_escape.value() == 5 && c.location_at_ignition.value() != 1) report(43);
-  if (c.activity_at_time.value() == 6 && c.condition_before_injury.value() != 1) report(44);
-  if (c.affiliation == 3 && in(c.activity_at_time.value(), {4, 5})) report(45);
-  if (c.condition_preventing_escape.value() == 5 && !in(c.nature_of_injury.value(), {1, 2})) report(46);
-  if (c.nature_of_injury.value() == 3 && c.body_part_injured.value() != 7) report(47);
-  if (c.disposition.value() == 6 && c.severity != 2) report(48);
-}
-
-// Each item's not-applicable codes must be all present or all absent.
-void check_protection(const CodeDigits<1>& worn, int worn_na, const CodeDigits<1>* status, int problem, int problem_na,
-                      int code, const std::function<void(int)>& report) {
-  const bool w = worn.value() == worn_na;
-  const bool s = status != nullptr && status->value() == 8;
-  const bool p = problem == problem_na;
-  if (w && ((status != nullptr && !s) || !p)) report(code);
-  if (status != nullptr && s && (!w || !p)) report(code);
-  if (p && (!w || (status != nullptr && !s))) report(code);
-}
-
-void check_fire_service(const IncidentMasterRecord& r, const FireServiceCasualtyRecord& c,
-                        const std::function<void(int)>& report) {
-  const int severity = c.case_severity.value();
-  if (in(c.taken_to.value(), {4, 5}) && !in(severity, {5, 6})) report(49);
-  const bool fire = r.situation_found.digit(0) == 1;
-  const auto& activity = c.firefighter_activity;
-  if (fire && ((activity.digit(0) == 8 && activity.digit(1) != 1) ||
-               (activity.digit(0) == 9 && !in(activity.digit(1), {1, 9})))) {
-    report(50);
-  }
-  if (fire && ((c.injury_place.digit(0) == 7 && c.injury_place.digit(1) != 1) || c.injury_place.digit(0) == 8)) {
-    report(51);
-  }
-  check_protection(c.coat_worn, 9, &c.coat_status, c.coat_problem.value(), 8, 16, report);
-  check_protection(c.trousers_worn, 9, &c.trousers_status, c.trousers_problem.value(), 8, 17, report);
-  check_protection(c.helmet_worn, 8, &c.helmet_status, c.helmet_problem.value(), 8, 18, report);
-  check_protection(c.face_protection_worn, 8, nullptr, c.face_protection_problem.value(), 8, 19, report);
-  check_protection(c.breathing_apparatus_worn, 8, &c.breathing_apparatus_status, c.breathing_apparatus_problem.value(),
-                   98, 20, report);
-  check_protection(c.gloves_worn, 8, nullptr, c.gloves_problem.value(), 8, 21, report);
-  check_protection(c.special_equipment_worn, 8, &c.special_equipment_status, c.special_equipment_problem.value(), 8, 22,
-                   report);
-}
+// The problems the incident edit finds in the month, as (report number as
+// printed, problem code). Both runs must find the same.
+using Problems = testing::ListedProblems;
 
 Problems edit_problems(const SampleMonth& month, int month_end_date) {
-  std::vector<const IncidentMasterRecord*> in_key_order;
-  for (const auto& incident : month.incidents) in_key_order.push_back(&incident);
-  std::sort(in_key_order.begin(), in_key_order.end(),
-            [](auto* a, auto* b) { return a->report_number < b->report_number; });
-  std::map<std::string, const CivilianCasualtyRecord*> civilians;
-  for (const auto& c : month.civilian_casualties) civilians[c.casualty_key] = &c;
-  std::map<std::string, const FireServiceCasualtyRecord*> firefighters;
-  for (const auto& c : month.fire_service_casualties) firefighters[c.casualty_key] = &c;
-
-  Problems problems;
-  std::string previous_incident;
-  int expected_exposure = 0;
-  for (const IncidentMasterRecord* incident : in_key_order) {
-    const IncidentMasterRecord& r = *incident;
-    if (incident_date_number(r) > month_end_date || is_change_or_delete(r.status_mark)) continue;
-    const auto report = [&](int code) { problems.emplace_back(r.report_number, code); };
-    const std::string number = r.report_number.substr(0, 6);
-    if (number != previous_incident) {
-      if (r.exposure_number != 0) report(15);
-      previous_incident = number;
-      expected_exposure = 1;
-    } else if (r.exposure_number != expected_exposure++) {
-      report(1);
-    }
-    const int casualty_reports = r.civilian_report_count + r.fire_service_report_count;
-    if (r.mutual_aid == 'G' && casualty_reports > 0) report(5);
-    const int situation = r.situation_found.value();
-    if (situation != 14 && situation != 15) check_incident_codes(r, report);
-    if (situation == 11 && r.level_of_origin.value() == 7) report(41);
-    if (r.fire_service_injuries + r.fire_service_fatalities + r.other_injuries + r.other_fatalities >
-        casualty_reports) {
-      report(6);
-    }
-    int tallies[4] = {};  // fire service injuries, fatalities, other injuries, fatalities
-    for (int n = 1; n <= casualty_reports; ++n) {
-      const std::string key = make_casualty_key(r.report_number, n);
-      if (const auto c = civilians.find(key); c != civilians.end()) {
-        if (c->second->severity == 1) ++tallies[2];
-        if (c->second->severity == 2) ++tallies[3];
-        check_civilian(r, *c->second, report);
-      } else if (const auto f = firefighters.find(key); f != firefighters.end()) {
-        ++tallies[f->second->case_severity.value() <= 4 ? 0 : 1];
-        check_fire_service(r, *f->second, report);
-      } else {
-        report(8);
-      }
-    }
-    if (r.fire_service_injuries != tallies[0]) report(10);
-    if (r.fire_service_fatalities != tallies[1]) report(11);
-    if (r.other_injuries != tallies[2]) report(12);
-    if (r.other_fatalities != tallies[3]) report(13);
+  testing::TestMonth files;
+  for (const auto& incident : month.incidents) files.add(incident);
+  for (const auto& casualty : month.civilian_casualties) files.add(casualty);
+  for (const auto& casualty : month.fire_service_casualties) files.add(casualty);
+  const WorkingFileImages images = files.images();
+  Problems found[2];
+  for (EditMode mode : {EditMode::trial, EditMode::month_end}) {
+    StringPrintSink sink;
+    Printer printer(sink);
+    run_incident_edit(images, EditRun{mode, month_end_date, "SAMPLE", 'Y'}, printer, nullptr);
+    found[mode == EditMode::trial] = testing::listed_problems(sink.output);
   }
-  return problems;
+  EXPECT_EQ(found[0].size(), found[1].size());
+  return found[1];
 }
 
 int month_end(const SampleRequest& request) {

@@ -5,6 +5,7 @@
 // the sort program leaves them, search counts equal to the entries.
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "records/comment_page_record.h"
 #include "records/incident_master_record.h"
 #include "records/working_file_images.h"
+#include "reports/edit_problems.h"
 
 namespace firedesk::testing {
 
@@ -96,5 +98,39 @@ struct TestMonth {
                             static_cast<std::uint32_t>(records.size())};
   }
 };
+
+// The problems an edit listing shows, as (report number as printed, problem
+// code) in the order printed: "   123-03" and "EXPOSURE NUMBER NOT
+// CONSECUTIVE" give {"123-03", 1}.
+using ListedProblems = std::vector<std::pair<std::string, int>>;
+
+inline int code_of_problem_text(std::string_view text) {
+  if (!text.empty() && text.back() == '\f') text.remove_suffix(1);
+  constexpr std::string_view CASUALTY_PREFIX = "WARNING CASUALTY NO ";
+  const bool names_casualty = text.substr(0, CASUALTY_PREFIX.size()) == CASUALTY_PREFIX;
+  for (int code = 1; code <= 51; ++code) {
+    if (code == 2 || code == 3 || code == 4 || code == 7) continue;
+    const std::string_view first_line = problem_text(code).first_line;
+    if (is_protective_clothing_problem(code) ? names_casualty && text.ends_with(first_line) : text == first_line) {
+      return code;
+    }
+  }
+  return 0;
+}
+
+inline ListedProblems listed_problems(const std::string& listing) {
+  ListedProblems problems;
+  std::istringstream lines(listing);
+  std::string line, report;
+  while (std::getline(lines, line)) {
+    const std::size_t first = line.find_first_not_of(' ');
+    if (line.size() > 6 && line[6] == '-' && first < 6) {
+      report = line.substr(first);
+    } else if (first == 6 && line.rfind("      SEVERITY  PROBLEM", 0) != 0) {
+      problems.emplace_back(report, code_of_problem_text(std::string_view(line).substr(6)));
+    }
+  }
+  return problems;
+}
 
 }  // namespace firedesk::testing

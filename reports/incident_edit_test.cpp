@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,29 +30,9 @@ std::string listing_of(const TestMonth& month, EditMode mode, MonthEndSteps* ste
   return sink.output;
 }
 
-// The problems of a listing as "REPORT: first line of the message".
-std::vector<std::string> problems_listed(const std::string& listing) {
-  std::vector<std::string> problems;
-  std::istringstream lines(listing);
-  std::string line, report;
-  while (std::getline(lines, line)) {
-    if (line.size() > 6 && line[6] == '-' && line.find_first_not_of(' ') < 6) {
-      report = line.substr(line.find_first_not_of(' '));
-    } else if (line.rfind("      ", 0) == 0 && line.size() > 6 && line[6] != ' ' &&
-               line.rfind("      SEVERITY", 0) != 0) {
-      std::string text = line.substr(6);
-      if (!text.empty() && text.back() == FORM_FEED) text.pop_back();
-      problems.push_back(report + ": " + text);
-    }
-  }
-  return problems;
-}
+using Problems = testing::ListedProblems;
 
-std::string problem(std::string_view report, int code) {
-  return std::string(report) + ": " + std::string(problem_text(code).first_line);
-}
-
-using Problems = std::vector<std::string>;
+Problems problems_listed(const std::string& listing) { return testing::listed_problems(listing); }
 
 const std::string HEADING = DEPARTMENT + " INCIDENT REPORT EDIT      DATE 03-31-86 PAGE   1\n\nREPORT NUMBER\n" +
                             "      SEVERITY  PROBLEM\n";
@@ -92,7 +71,7 @@ TEST(IncidentEdit, ExposuresOfAnIncidentMustFollowOnFromZero) {
   for (auto [number, exposure] : {std::pair{123, 0}, {123, 1}, {123, 3}, {124, 1}, {125, 0}, {125, 1}}) {
     month.add(test_incident(number, exposure));
   }
-  EXPECT_EQ(problems_listed(listing_of(month, EditMode::trial)), (Problems{problem("123-03", 1), problem("124-01", 15)}));
+  EXPECT_EQ(problems_listed(listing_of(month, EditMode::trial)), (Problems{{"123-03", 1}, {"124-01", 15}}));
 }
 
 TEST(IncidentEdit, SelectsTheReportsEachRunEdits) {
@@ -114,8 +93,8 @@ TEST(IncidentEdit, SelectsTheReportsEachRunEdits) {
   deleted.status_mark = STATUS_DELETED;  // still edited until the file is compacted
   month.add(deleted);
 
-  const Problems with_ambulance{problem("1-01", 15), problem("3-01", 15), problem("6-01", 15)};
-  const Problems without_ambulance{problem("1-01", 15), problem("6-01", 15)};
+  const Problems with_ambulance{{"1-01", 15}, {"3-01", 15}, {"6-01", 15}};
+  const Problems without_ambulance{{"1-01", 15}, {"6-01", 15}};
   EXPECT_EQ(problems_listed(listing_of(month, EditMode::trial, nullptr, 'N')), with_ambulance);
   EXPECT_EQ(problems_listed(listing_of(month, EditMode::month_end, nullptr, 'Y')), with_ambulance);
   EXPECT_EQ(problems_listed(listing_of(month, EditMode::month_end, nullptr, 'N')), without_ambulance);
@@ -131,7 +110,7 @@ TEST(IncidentEdit, CasualtyReportsAreFoundByNumberInEitherFile) {
   month.add(test_civilian(incident, 1));
   for (EditMode mode : {EditMode::trial, EditMode::month_end}) {
     EXPECT_EQ(problems_listed(listing_of(month, mode)),
-              (Problems{problem("10-00", 8), problem("10-00", 12)}));
+              (Problems{{"10-00", 8}, {"10-00", 12}}));
   }
 }
 
@@ -142,9 +121,9 @@ TEST(IncidentEdit, TallyComparisonOrderDiffersBetweenRuns) {
   incident.other_injuries = 1;
   month.add(incident);
   EXPECT_EQ(problems_listed(listing_of(month, EditMode::month_end)),
-            (Problems{problem("11-00", 6), problem("11-00", 10), problem("11-00", 12)}));
+            (Problems{{"11-00", 6}, {"11-00", 10}, {"11-00", 12}}));
   EXPECT_EQ(problems_listed(listing_of(month, EditMode::trial)),
-            (Problems{problem("11-00", 6), problem("11-00", 12), problem("11-00", 10)}));
+            (Problems{{"11-00", 6}, {"11-00", 12}, {"11-00", 10}}));
 }
 
 TEST(IncidentEdit, MutualAidGivenWithCasualtyReportsIsAWarningInBothRuns) {
@@ -158,7 +137,7 @@ TEST(IncidentEdit, MutualAidGivenWithCasualtyReportsIsAWarningInBothRuns) {
   month.add(incident);
   month.add(test_civilian(incident, 1));
   for (EditMode mode : {EditMode::trial, EditMode::month_end}) {
-    EXPECT_EQ(problems_listed(listing_of(month, mode)), (Problems{problem("12-00", 5)}));
+    EXPECT_EQ(problems_listed(listing_of(month, mode)), (Problems{{"12-00", 5}}));
   }
 }
 
