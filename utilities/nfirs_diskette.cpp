@@ -12,6 +12,8 @@
 #include "foundation/function_keys.h"
 #include "foundation/index_file.h"
 #include "foundation/platform_error.h"
+#include "foundation/record_appender.h"
+#include "foundation/record_image.h"
 #include "foundation/screen_table.h"
 #include "foundation/sort_handoff.h"
 #include "foundation/text.h"
@@ -26,34 +28,29 @@
 namespace firedesk {
 namespace {
 
-void write_at(Screen& screen, int row, int column, std::string_view text) {
-  screen.move_to(row, column);
-  screen.write(text);
-}
-
 void show_please_wait(Screen& screen) {
   screen.clear();
-  write_at(screen, 12, 36, "PLEASE WAIT");
+  screen.write_at(12, 36, "PLEASE WAIT");
 }
 
 void show_not_run_screen(Console& console) {
   Screen& screen = console.screen();
   screen.clear();
-  write_at(screen, 11, 21, "The MONTH-END EDIT LIST has not been run");
-  write_at(screen, 13, 21, "or has been run and ERRORS were detected.");
-  write_at(screen, 15, 21, "Please run the Incident Edit List NOW.");
-  write_at(screen, 18, 25, "Press 'ENTER' to return to Menu.");
+  screen.write_at(11, 21, "The MONTH-END EDIT LIST has not been run");
+  screen.write_at(13, 21, "or has been run and ERRORS were detected.");
+  screen.write_at(15, 21, "Please run the Incident Edit List NOW.");
+  screen.write_at(18, 25, "Press 'ENTER' to return to Menu.");
   wait_for_nothing_typed(console, 24, 2);
 }
 
 void show_id_cannot_name_file_screen(Console& console) {
   Screen& screen = console.screen();
   screen.clear();
-  write_at(screen, 1, 29, "CREATE DISKETTE FOR NFIRS");
-  write_at(screen, 8, 16, "THE FIRE DEPARTMENT ID CANNOT NAME THE NFIRS FILE.");
-  write_at(screen, 10, 17, "IT MAY HOLD ONLY LETTERS AND DIGITS, 1 TO 5 OF THEM.");
-  write_at(screen, 12, 17, "PLEASE CORRECT IT IN MASTER INFORMATION (FUNCTION 1).");
-  write_at(screen, 15, 25, "PRESS 'ENTER' TO RETURN TO MENU");
+  screen.write_at(1, 29, "CREATE DISKETTE FOR NFIRS");
+  screen.write_at(8, 16, "THE FIRE DEPARTMENT ID CANNOT NAME THE NFIRS FILE.");
+  screen.write_at(10, 17, "IT MAY HOLD ONLY LETTERS AND DIGITS, 1 TO 5 OF THEM.");
+  screen.write_at(12, 17, "PLEASE CORRECT IT IN MASTER INFORMATION (FUNCTION 1).");
+  screen.write_at(15, 25, "PRESS 'ENTER' TO RETURN TO MENU");
   wait_for_nothing_typed(console, 24, 2);
 }
 
@@ -88,7 +85,7 @@ std::optional<char> ask_for_drive(Console& console) {
   for (;;) {
     char letter = 0;
     while (letter == 0) {
-      write_at(screen, 8, 21, "ENTER DISKETTE DRIVE DESIGNATION (A-P) _");
+      screen.write_at(8, 21, "ENTER DISKETTE DRIVE DESIGNATION (A-P) _");
       TextField drive{.row = 8, .column = 60, .length = 1, .default_value = {}, .result = {}};
       enter_text_field(console, drive);
       if (console.field_exit_code == EXIT_F1) return std::nullopt;
@@ -99,7 +96,7 @@ std::optional<char> ask_for_drive(Console& console) {
     }
     std::string answer;
     while (answer != "Y" && answer != "N") {
-      write_at(screen, 12, 31, "DATA CORRECT (Y/N) _");
+      screen.write_at(12, 31, "DATA CORRECT (Y/N) _");
       TextField correct{.row = 12, .column = 50, .length = 1, .default_value = {}, .result = {}};
       enter_text_field(console, correct);
       if (console.field_exit_code == EXIT_F1) return std::nullopt;
@@ -154,15 +151,15 @@ void change_diskettes(Console& console, DisketteFile& file) {
   Screen& screen = console.screen();
   file.write();
   screen.clear();
-  write_at(screen, 7, 35, "DISKETTE FULL");
-  write_at(screen, 9, 22, "REMOVE DISKETTE AND INSERT ANOTHER");
-  write_at(screen, 11, 30, "PRESS RETURN WHEN READY");
+  screen.write_at(7, 35, "DISKETTE FULL");
+  screen.write_at(9, 22, "REMOVE DISKETTE AND INSERT ANOTHER");
+  screen.write_at(11, 30, "PRESS RETURN WHEN READY");
   wait_for_nothing_typed(console, 23, 1);
   while (file.drive_holds_transfer_file()) {
     screen.clear();
-    write_at(screen, 7, 31, "THIS IS NOT A BLANK DISKETTE");
-    write_at(screen, 8, 31, "REMOVE DISKETTE AND INSERT ANOTHER");
-    write_at(screen, 9, 31, "PRESS ENTER WHEN READY");
+    screen.write_at(7, 31, "THIS IS NOT A BLANK DISKETTE");
+    screen.write_at(8, 31, "REMOVE DISKETTE AND INSERT ANOTHER");
+    screen.write_at(9, 31, "PRESS ENTER WHEN READY");
     wait_for_nothing_typed(console, 23, 1);
   }
   file.start_next();
@@ -202,9 +199,9 @@ void show_function_complete(Console& console, int reports_transferred) {
   screen.clear();
   // The count in the standard screen form of a number: a blank on each side.
   const std::string count = " " + number_to_text(reports_transferred, console.edition()) + " ";
-  write_at(screen, 7, 26, "FUNCTION COMPLETE. " + count + " REPORTS TRANSFERRED.");
-  write_at(screen, 9, 26, "REMOVE DISKETTE");
-  write_at(screen, 11, 26, "PRESS 'ENTER' TO RETURN TO MENU");
+  screen.write_at(7, 26, "FUNCTION COMPLETE. " + count + " REPORTS TRANSFERRED.");
+  screen.write_at(9, 26, "REMOVE DISKETTE");
+  screen.write_at(11, 26, "PRESS 'ENTER' TO RETURN TO MENU");
   TextField any_key{.row = 24, .column = 2, .length = 1, .default_value = {}, .result = {}};
   enter_hidden_field(console, any_key);
 }
@@ -229,10 +226,13 @@ std::optional<NextProgram> start_nfirs_diskette(ProgramContext& context, RecordF
                         "holds " + std::to_string(line_count) + " lines, more than an index entry can number");
   }
 
+  const RecordImage line_image = RecordImage::read(*lines);
   RecordFile index = RecordFile::create_empty(context.data_file(TRANSFER_INDEX_FILE), TRANSFER_INDEX_RECORD_LENGTH);
+  RecordAppender entries(index);
   for (std::uint32_t i = 1; i <= line_count; ++i) {
-    index.write(i, encode_transfer_index_entry(lines->read_required(i), i));
+    entries.append(encode_transfer_index_entry(line_image.required_record(i), i));
   }
+  entries.flush();
   index.sync();
   write_sort_handoff(context.data_directory,
                      SortHandoffRecord{.next_program = "TOOLMENU",
@@ -257,14 +257,15 @@ void continue_nfirs_diskette(ProgramContext& context, RecordFile& fdmast) {
     const std::optional<char> drive = ask_for_drive(console);
     if (!drive) return;
     screen.clear();
-    write_at(screen, 1, 29, "CREATE DISKETTE FOR NFIRS");
-    write_at(screen, 6, 21, "INSERT BLANK DISKETTE AND PRESS ENTER");
+    screen.write_at(1, 29, "CREATE DISKETTE FOR NFIRS");
+    screen.write_at(6, 21, "INSERT BLANK DISKETTE AND PRESS ENTER");
     wait_for_enter(console, 24, 1);
 
     DisketteFile diskette(context.drives, *drive, *file_name);
     show_please_wait(screen);
+    const RecordImage line_image = RecordImage::read(*lines);
     for (const std::uint32_t line_number : line_numbers) {
-      const std::string line = lines->read_required(line_number);
+      const std::string_view line = line_image.required_record(line_number);
       counter.add(line);
       diskette.add(line);
       if (diskette.lines() == LINES_PER_DISKETTE) change_diskettes(console, diskette);
