@@ -18,4 +18,9 @@ void show_message_line(Console& console, std::string_view text) {
   screen.write(text);
 }
 
+void show_please_wait(Console& console, int row, int column) {
+  console.screen().clear();
+  console.screen().write_at(row, column, "PLEASE WAIT");
+}
+
 }  // namespace firedesk

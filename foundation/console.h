@@ -52,4 +52,8 @@ void start_program(Console& console);
 // is removed by writing blanks over it.
 void show_message_line(Console& console, std::string_view text);
 
+// While a program works without input: the screen cleared and "PLEASE WAIT"
+// near its middle, at (12, 36) unless the program's screen says otherwise.
+void show_please_wait(Console& console, int row = 12, int column = 36);
+
 }  // namespace firedesk

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "foundation/function_keys.h"
 #include "foundation/screen_table.h"
+#include "foundation/screen_waits.h"
 #include "foundation/sort_handoff.h"
 #include "foundation/text_field.h"
 #include "records/entry_counts_record.h"
@@ -32,11 +32,6 @@ std::string read_entry_counts_record1(const ProgramContext& context) {
   return eod04.read_required(1);
 }
 
-void show_please_wait(Console& console, int row, int column) {
-  console.screen().clear();
-  console.screen().write_at(row, column, "PLEASE WAIT");
-}
-
 // The edit pass with the month-end files built alongside; they take their
 // places only when no problem was found.
 bool edit_and_build(ProgramContext& context, const MasterInformationRecord& master, int end_date,
@@ -52,11 +47,7 @@ bool edit_and_build(ProgramContext& context, const MasterInformationRecord& mast
 
 void confirm_no_errors(Console& console) {
   console.screen().write_at(12, 15, "NO ERRORS DETECTED.  PRESS 'ENTER' TO CONTINUE");
-  TextField wait{.row = 23, .column = 1, .length = 1, .default_value = "", .result = ""};
-  do {
-    wait.default_value.clear();
-    enter_hidden_field(console, wait);
-  } while (console.field_exit_code != EXIT_ENTER || !wait.result.empty());
+  wait_for_enter(console, 23, 1);
 }
 
 void report_errors(Console& console) {
@@ -94,7 +85,7 @@ NextProgram run_edtmonth(ProgramContext& context) {
   paint_screen(console, SCREENS, 1);
   MonthEndDateEntry date;
   if (!enter_month_end_date(console, date)) return back_to_month_end_menu(context);
-  show_please_wait(console, 12, 36);
+  show_please_wait(console);
   const int end_date = month_end_date(date.entered_month(), date.entered_year());
 
   if (!edit_and_build(context, master, end_date, record1)) {

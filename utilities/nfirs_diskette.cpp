@@ -21,17 +21,12 @@
 #include "records/master_information_record.h"
 #include "records/transfer_line_file.h"
 #include "utilities/nfirs_transfer_file.h"
-#include "utilities/screen_waits.h"
+#include "foundation/screen_waits.h"
 #include "utilities/toolmenu_screens.h"
 #include "utilities/transfer_index.h"
 
 namespace firedesk {
 namespace {
-
-void show_please_wait(Screen& screen) {
-  screen.clear();
-  screen.write_at(12, 36, "PLEASE WAIT");
-}
 
 void show_not_run_screen(Console& console) {
   Screen& screen = console.screen();
@@ -163,7 +158,7 @@ void change_diskettes(Console& console, DisketteFile& file) {
     wait_for_nothing_typed(console, 23, 1);
   }
   file.start_next();
-  show_please_wait(screen);
+  show_please_wait(console);
 }
 
 // The order of the lines: the record numbers that the entries of the index
@@ -262,7 +257,7 @@ void continue_nfirs_diskette(ProgramContext& context, RecordFile& fdmast) {
     wait_for_enter(console, 24, 1);
 
     DisketteFile diskette(context.drives, *drive, *file_name);
-    show_please_wait(screen);
+    show_please_wait(console);
     const RecordImage line_image = RecordImage::read(*lines);
     for (const std::uint32_t line_number : line_numbers) {
       const std::string_view line = line_image.required_record(line_number);

@@ -1,15 +1,10 @@
 #include "utilities/nfirs_transfer_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <system_error>
+#include <stdexcept>
 
-#include "foundation/platform_error.h"
-#include "foundation/record_file.h"
+#include "foundation/replacement_file.h"
 #include "records/fixed_fields.h"
 #include "records/transfer_line_file.h"
 
@@ -23,41 +18,6 @@ constexpr std::size_t REPORT_IDENTITY_OFFSET = 7, REPORT_IDENTITY_WIDTH = 8;  //
 constexpr std::size_t FILE_ID_MAX_LENGTH = 5;
 
 bool is_letter_or_digit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  // Closes now, so that a failing close (a deferred write error) is seen.
-  int close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result;
-  }
-
- private:
-  int fd_;
-};
-
-void write_in_full(const std::filesystem::path& file, std::string_view contents) {
-  const std::string what = "cannot write " + file.string();
-  FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (fd.get() < 0) throw PlatformError::from_errno(what);
-  std::size_t done = 0;
-  while (done < contents.size()) {
-    const ssize_t put = ::write(fd.get(), contents.data() + done, contents.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) throw PlatformError::from_errno(what);
-    done += static_cast<std::size_t>(put);
-  }
-  if (::fsync(fd.get()) != 0) throw PlatformError::from_errno(what);
-  if (fd.close() != 0) throw PlatformError::from_errno(what);
-}
 
 }  // namespace
 
@@ -92,15 +52,10 @@ void ReportCounter::add(std::string_view line) {
 }
 
 void write_transfer_file(const std::filesystem::path& file, std::string_view contents) {
-  const std::filesystem::path temporary = file.string() + ".NEW";
-  try {
-    write_in_full(temporary, contents);
-    rename_file(temporary, file);
-  } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    throw;
-  }
+  // The file is bytes: records of one byte.
+  ReplacementFile replacement(file, 1);
+  replacement.file().append_records(contents);
+  replacement.commit();
 }
 
 }  // namespace firedesk

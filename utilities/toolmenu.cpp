@@ -10,7 +10,7 @@
 #include "records/master_information_record.h"
 #include "utilities/master_information.h"
 #include "utilities/nfirs_diskette.h"
-#include "utilities/screen_waits.h"
+#include "foundation/screen_waits.h"
 #include "utilities/toolmenu_screens.h"
 
 namespace firedesk {

@@ -1,4 +1,4 @@
-#include "utilities/screen_waits.h"
+#include "foundation/screen_waits.h"
 
 #include "foundation/function_keys.h"
 #include "foundation/text_field.h"
