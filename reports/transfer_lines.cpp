@@ -19,6 +19,23 @@ constexpr int EXPOSURE_WIDTH = 2;
 // The fields of every kind end at character 79; character 80 is the code.
 constexpr std::size_t FIELDS_END = TRANSFER_LINE_LENGTH - 1;
 
+// The magnitude of a number as `width` digits with leading zeros, cut to
+// its last `width` digits, as format_zero_padded gives it.
+void append_zero_padded(std::string& out, int value, int width) {
+  long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
+  const std::size_t end = out.size() + static_cast<std::size_t>(width);
+  out.append(static_cast<std::size_t>(width), '0');
+  for (std::size_t at = end; at-- > end - static_cast<std::size_t>(width) && magnitude > 0; magnitude /= 10) {
+    out[at] = static_cast<char>('0' + magnitude % 10);
+  }
+}
+
+void append_padded(std::string& out, std::string_view text, std::size_t width) {
+  const std::size_t kept = std::min(text.size(), width);
+  out.append(text.substr(0, kept));
+  out.append(width - kept, ' ');
+}
+
 // A line is built field by field from character 1, each field cut or
 // blank-filled to its width, so that the characters of a field stay where
 // the receiving office reads them whatever the value.
@@ -33,9 +50,7 @@ class LineBuilder {
   // A text field, padded or as stored: its characters cut or filled with
   // blanks to the width.
   LineBuilder& text(std::string_view value, int width) {
-    const std::size_t kept = std::min(value.size(), static_cast<std::size_t>(width));
-    text_.append(value.substr(0, kept));
-    text_.append(static_cast<std::size_t>(width) - kept, ' ');
+    append_padded(text_, value, static_cast<std::size_t>(width));
     return *this;
   }
   LineBuilder& character(char value) {
@@ -52,12 +67,7 @@ class LineBuilder {
   // A number as `width` digits with leading zeros, its magnitude cut to the
   // last `width` digits.
   LineBuilder& digits(int value, int width) {
-    long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
-    const std::size_t end = text_.size() + static_cast<std::size_t>(width);
-    text_.append(static_cast<std::size_t>(width), '0');
-    for (std::size_t at = end; at-- > end - static_cast<std::size_t>(width) && magnitude > 0; magnitude /= 10) {
-      text_[at] = static_cast<char>('0' + magnitude % 10);
-    }
+    append_zero_padded(text_, value, width);
     return *this;
   }
   // The same, but blanks for 0: a time, zip code or census tract of 0 was
@@ -172,10 +182,14 @@ bool has_casualty_reports(const IncidentMasterRecord& incident) {
 }  // namespace
 
 std::string transfer_key(std::string_view fire_department_id, std::string_view report_number) {
-  const std::string report = pad_right(report_number, static_cast<int>(REPORT_NUMBER_LENGTH));
-  return pad_right(fire_department_id, DEPARTMENT_ID_WIDTH) +
-         format_zero_padded(incident_number_of(report), INCIDENT_NUMBER_WIDTH, Precision::double_precision) +
-         report.substr(REPORT_NUMBER_LENGTH - EXPOSURE_WIDTH);
+  std::string report;
+  append_padded(report, report_number, REPORT_NUMBER_LENGTH);
+  std::string key;
+  key.reserve(KEY_WIDTH);
+  append_padded(key, fire_department_id, DEPARTMENT_ID_WIDTH);
+  append_zero_padded(key, incident_number_of(report), INCIDENT_NUMBER_WIDTH);
+  key.append(std::string_view(report).substr(REPORT_NUMBER_LENGTH - EXPOSURE_WIDTH));
+  return key;
 }
 
 char transaction_code(char status_mark) {
@@ -353,7 +367,8 @@ bool report_transfers_casualties(const IncidentMasterRecord& incident) {
 
 std::string encode_transfer_line_record(const TransferLine& line) {
   // The two bytes after the line are not read; they are written as blanks.
-  std::string record = pad_right(line.text, static_cast<int>(TRANSFER_LINE_LENGTH));
+  std::string record;
+  append_padded(record, line.text, TRANSFER_LINE_LENGTH);
   record.append(TRANSFER_LINE_RECORD_LENGTH - TRANSFER_LINE_LENGTH, ' ');
   return record;
 }
