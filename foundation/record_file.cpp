@@ -26,10 +26,10 @@ std::string record_text(std::uint32_t record_number, const std::filesystem::path
   return "record " + std::to_string(record_number) + " of " + path.string();
 }
 
-int open_or_create(const std::filesystem::path& path) {
+int open_file(const std::filesystem::path& path, int flags) {
   int fd;
   do {
-    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | flags, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     const int error = errno;
@@ -41,9 +41,16 @@ int open_or_create(const std::filesystem::path& path) {
 }  // namespace
 
 RecordFile::RecordFile(std::filesystem::path path, std::size_t record_length)
+    : RecordFile(std::move(path), record_length, O_CREAT) {}
+
+RecordFile::RecordFile(std::filesystem::path path, std::size_t record_length, int flags)
     : path_(std::move(path)), record_length_(record_length) {
   if (record_length_ == 0) throw std::invalid_argument("record length 0 for " + path_.string());
-  fd_ = open_or_create(path_);
+  fd_ = open_file(path_, flags);
+}
+
+RecordFile RecordFile::open_existing(std::filesystem::path path, std::size_t record_length) {
+  return RecordFile(std::move(path), record_length, 0);
 }
 
 RecordFile RecordFile::create_empty(std::filesystem::path path, std::size_t record_length) {

@@ -32,6 +32,10 @@ class RecordFile {
   // empty one opened in its place.
   static RecordFile create_empty(std::filesystem::path path, std::size_t record_length);
 
+  // A file that must already be there (a control file read at start): a
+  // missing one is a PlatformError, and nothing is created.
+  static RecordFile open_existing(std::filesystem::path path, std::size_t record_length);
+
   ~RecordFile();
   RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&& other) noexcept;
@@ -82,6 +86,7 @@ class RecordFile {
   std::uint64_t reads() const { return reads_; }
 
  private:
+  RecordFile(std::filesystem::path path, std::size_t record_length, int flags);
   std::uint64_t file_length() const;
   void write_at(std::uint64_t start, std::string_view bytes, std::uint32_t record_number);
 

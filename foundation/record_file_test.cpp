@@ -156,5 +156,13 @@ TEST(FileHelpers, RemoveRenameAndTheirFailures) {
   EXPECT_NE(message.find("cannot rename"), std::string::npos) << message;
 }
 
+TEST(RecordFile, OpenExistingCreatesNothing) {
+  TempDirectory dir;
+  EXPECT_THROW(RecordFile::open_existing(dir / "FDMAST.DAT", 120), PlatformError);
+  EXPECT_FALSE(std::filesystem::exists(dir / "FDMAST.DAT"));
+  write_file(dir / "FDMAST.DAT", std::string(120, 'M'));
+  EXPECT_EQ(RecordFile::open_existing(dir / "FDMAST.DAT", 120).read_required(1), std::string(120, 'M'));
+}
+
 }  // namespace
 }  // namespace firedesk

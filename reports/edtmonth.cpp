@@ -22,13 +22,15 @@ namespace {
 
 constexpr std::array SCREENS = {MONTH_END_DATE_SCREEN};
 
+// The master information and the entry counts must be there: without them
+// the run stops before it has changed anything.
 MasterInformationRecord read_master_record(const ProgramContext& context) {
-  RecordFile fdmast(context.data_file(FDMAST_FILE), MASTER_INFORMATION_RECORD_LENGTH);
+  RecordFile fdmast = RecordFile::open_existing(context.data_file(FDMAST_FILE), MASTER_INFORMATION_RECORD_LENGTH);
   return decode_master_information(fdmast.read_required(1));
 }
 
 std::string read_entry_counts_record1(const ProgramContext& context) {
-  RecordFile eod04(context.data_file(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
+  RecordFile eod04 = RecordFile::open_existing(context.data_file(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
   return eod04.read_required(1);
 }
 
@@ -76,11 +78,11 @@ NextProgram run_edtmonth(ProgramContext& context) {
   Console& console = context.console;
   start_program(console);
   const MasterInformationRecord master = read_master_record(context);
+  const std::string record1 = read_entry_counts_record1(context);
   show_please_wait(console, 11, 35);
   // Nothing of an earlier run may stay once this one has begun: until it
   // ends without a problem the month cannot be closed.
   empty_month_end_files(context.data_directory);
-  const std::string record1 = read_entry_counts_record1(context);
 
   paint_screen(console, SCREENS, 1);
   MonthEndDateEntry date;
