@@ -48,8 +48,8 @@ Timings time_month(const std::string& firedesk, int incidents) {
   fs::create_directories(directory / "copy");
   firedesk::run_init(directory, firedesk::parse_init_arguments(
                                     {"--id", "17001", "--name", "BENCH FIRE DEPARTMENT", "--ambulance", "Y"}));
-  firedesk::run_sample(directory, firedesk::parse_sample_arguments({"--month", "03/86", "--incidents",
-                                                                     std::to_string(incidents)}));
+  firedesk::run_sample(
+      directory, firedesk::parse_sample_arguments({"--month", "03/86", "--incidents", std::to_string(incidents)}));
   std::ofstream(directory / "keys") << KEYS;
   const std::string in_directory = "cd '" + directory.string() + "' && ";
   Timings best;

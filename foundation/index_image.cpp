@@ -60,9 +60,8 @@ void IndexImage::prepare_scan(std::size_t length) const {
   }
   entries_by_prefix_.resize(count);
   std::iota(entries_by_prefix_.begin(), entries_by_prefix_.end(), 1U);
-  std::stable_sort(entries_by_prefix_.begin(), entries_by_prefix_.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return key_prefix(a, length) < key_prefix(b, length);
-  });
+  std::stable_sort(entries_by_prefix_.begin(), entries_by_prefix_.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return key_prefix(a, length) < key_prefix(b, length); });
   scan_length_ = length;
 }
 

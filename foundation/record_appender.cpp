@@ -16,9 +16,8 @@ RecordAppender::RecordAppender(RecordFile& file)
 
 void RecordAppender::append(std::string_view record) {
   if (record.size() != file_.record_length()) {
-    throw std::invalid_argument("a record of " + std::to_string(record.size()) + " bytes for " +
-                                file_.path().string() + ", whose records are " +
-                                std::to_string(file_.record_length()) + " bytes");
+    throw std::invalid_argument("a record of " + std::to_string(record.size()) + " bytes for " + file_.path().string() +
+                                ", whose records are " + std::to_string(file_.record_length()) + " bytes");
   }
   pending_ += record;
   ++next_position_;

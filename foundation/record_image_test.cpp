@@ -68,9 +68,8 @@ TEST(IndexImage, FindsByTheKeptEntryCount) {
 TEST(IndexImage, ScanTakesWhatAFrontToBackScanTakes) {
   // Entries out of order: the scan for "B" passes "A", takes the first two
   // "B" entries and stops at "C", so the "B" behind it is never reached.
-  const IndexImage index =
-      index_of(entry("A01", 1) + entry("B01", 2) + entry("A02", 3) + entry("B02", 4) + entry("C01", 5) +
-               entry("B03", 6));
+  const IndexImage index = index_of(entry("A01", 1) + entry("B01", 2) + entry("A02", 3) + entry("B02", 4) +
+                                    entry("C01", 5) + entry("B03", 6));
   using Entries = std::vector<std::uint32_t>;
   EXPECT_EQ(index.scan("B"), (Entries{2, 4}));
   EXPECT_EQ(index.scan("A"), (Entries{1}));  // "B01" ends it before "A02"

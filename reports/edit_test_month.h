@@ -66,7 +66,9 @@ inline CommentPageRecord test_comment(const IncidentMasterRecord& incident, int 
 struct TestMonth {
   std::vector<std::pair<std::string, std::string>> incidents, civilians, comments, fire_fighters;  // key, bytes
 
-  void add(const IncidentMasterRecord& record) { incidents.emplace_back(record.report_number, encode_incident_record(record)); }
+  void add(const IncidentMasterRecord& record) {
+    incidents.emplace_back(record.report_number, encode_incident_record(record));
+  }
   void add(const CivilianCasualtyRecord& record) {
     civilians.emplace_back(record.casualty_key, encode_civilian_casualty(record));
   }

@@ -34,8 +34,8 @@ using Problems = testing::ListedProblems;
 
 Problems problems_listed(const std::string& listing) { return testing::listed_problems(listing); }
 
-const std::string HEADING = DEPARTMENT + " INCIDENT REPORT EDIT      DATE 03-31-86 PAGE   1\n\nREPORT NUMBER\n" +
-                            "      SEVERITY  PROBLEM\n";
+const std::string HEADING =
+    DEPARTMENT + " INCIDENT REPORT EDIT      DATE 03-31-86 PAGE   1\n\nREPORT NUMBER\n" + "      SEVERITY  PROBLEM\n";
 
 TEST(IncidentEditListing, OneProblemInEachRun) {
   TestMonth month;
@@ -57,10 +57,11 @@ TEST(IncidentEditListing, ABreakAfterLine57PutsTheFormFeedBehindTheProblem) {
   month.add(last);
   for (EditMode mode : {EditMode::month_end, EditMode::trial}) {
     const std::string listing = listing_of(month, mode);
-    const std::string page_break = "   118-01\n      FATAL     EXPOSURE NUMBER NOT ZERO AND NO PRIMARY INCIDENT FOUND\f\n" +
-                                   std::string(HEADING).replace(HEADING.find("PAGE   1"), 8, "PAGE   2") +
-                                   "\n      SUSPECT   PROPERTY USED AS A 1 OR 2 FAMILY DWELLING AND COMPLEX NOT\n" +
-                                   std::string(19, ' ') + "COMPATIBLE\n";
+    const std::string page_break =
+        "   118-01\n      FATAL     EXPOSURE NUMBER NOT ZERO AND NO PRIMARY INCIDENT FOUND\f\n" +
+        std::string(HEADING).replace(HEADING.find("PAGE   1"), 8, "PAGE   2") +
+        "\n      SUSPECT   PROPERTY USED AS A 1 OR 2 FAMILY DWELLING AND COMPLEX NOT\n" + std::string(19, ' ') +
+        "COMPATIBLE\n";
     EXPECT_NE(listing.find(page_break), std::string::npos) << listing;
     EXPECT_EQ(listing.find(HEADING), mode == EditMode::trial ? 0U : 2U);
   }
@@ -109,8 +110,7 @@ TEST(IncidentEdit, CasualtyReportsAreFoundByNumberInEitherFile) {
   month.add(incident);
   month.add(test_civilian(incident, 1));
   for (EditMode mode : {EditMode::trial, EditMode::month_end}) {
-    EXPECT_EQ(problems_listed(listing_of(month, mode)),
-              (Problems{{"10-00", 8}, {"10-00", 12}}));
+    EXPECT_EQ(problems_listed(listing_of(month, mode)), (Problems{{"10-00", 8}, {"10-00", 12}}));
   }
 }
 

@@ -7,7 +7,12 @@ namespace {
 // Casualty numbers have three digits.
 constexpr int LAST_CASUALTY_NUMBER = 999;
 
-enum WorkingFileSlot : std::size_t { incidents = 0, civilian_casualties = 1, comments = 2, fire_service_casualties = 3 };
+enum WorkingFileSlot : std::size_t {
+  incidents = 0,
+  civilian_casualties = 1,
+  comments = 2,
+  fire_service_casualties = 3
+};
 
 }  // namespace
 
@@ -39,12 +44,12 @@ void MonthEndBuild::transaction_step(const IncidentMasterRecord& incident) {
   for (int number = 1; number <= LAST_CASUALTY_NUMBER && found_reports < reports; ++number) {
     const std::string key = make_casualty_key(incident.report_number, number);
     if (IndexSearchResult found = civilians.index.find(civilians.search_count, key); found.found) {
-      CivilianCasualtyRecord casualty = decode_civilian_casualty(civilians.records.required_record(found.record_number));
+      CivilianCasualtyRecord casualty =
+          decode_civilian_casualty(civilians.records.required_record(found.record_number));
       write_civilian_lines(casualty);
       ++found_reports;
     } else if (found = fire_service.index.find(fire_service.search_count, key); found.found) {
-      write_fire_service_lines(
-          decode_fire_service_casualty(fire_service.records.required_record(found.record_number)));
+      write_fire_service_lines(decode_fire_service_casualty(fire_service.records.required_record(found.record_number)));
       ++found_reports;
     }
   }

@@ -37,7 +37,8 @@ bool run_month_end(const TempDirectory& directory, const TestMonth& month, const
   Printer printer(sink);
   MonthEndOutput output(directory.path());
   MonthEndBuild build(files, output, "123");
-  const bool errors = run_incident_edit(files, EditRun{EditMode::month_end, 860331, "DEPARTMENT", 'Y'}, printer, &build);
+  const bool errors =
+      run_incident_edit(files, EditRun{EditMode::month_end, 860331, "DEPARTMENT", 'Y'}, printer, &build);
   if (!errors) output.keep(record1);
   return errors;
 }
@@ -96,7 +97,9 @@ TEST(MonthEndBuild, CopiesTheMonthCarriesTheNextAndWritesTheLines) {
 
   // Report "100   00" sorts before "90    00".
   EXPECT_EQ(line_kinds(directory), (Texts{"10 ", "13 ", "20 ", "50 ", "51 ", "50 ", "51 ", "101"}));
-  const auto copies = [&](const WorkingFile& file) { return records_of(directory, file.data_file, file.record_length); };
+  const auto copies = [&](const WorkingFile& file) {
+    return records_of(directory, file.data_file, file.record_length);
+  };
   const auto keys = [&](const WorkingFile& file) {
     Texts result;
     for (const std::string& entry : records_of(directory, file.index_file, index_record_length(file.key_length))) {

@@ -10,6 +10,7 @@ namespace firedesk {
 
 // The month-end date screen of the edit list (and of the reports menu's
 // monthly reports): month, day and year, then "DATA CORRECT (Y/N) _".
+// clang-format off
 inline constexpr std::array MONTH_END_DATE_SCREEN_ITEMS = {
     ScreenItem{1, 1, "ZKS05000"},
     ScreenItem{1, 31, "INCIDENT REPORT EDIT"},
@@ -18,6 +19,7 @@ inline constexpr std::array MONTH_END_DATE_SCREEN_ITEMS = {
     ScreenItem{10, 37, "__/__/__"},
     ScreenItem{15, 31, "DATA CORRECT (Y/N) _"},
 };
+// clang-format on
 inline constexpr ScreenTable MONTH_END_DATE_SCREEN{MONTH_END_DATE_SCREEN_ITEMS, 4};
 
 // The three date fields. Each keeps the value entered last as its default

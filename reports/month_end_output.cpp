@@ -21,7 +21,8 @@ void for_each_month_end_file(const std::filesystem::path& data_directory, Action
   }
 }
 
-EntryCountsRecord counts_of(const EntryCountsRecord& record1, const std::array<std::unique_ptr<MonthEndTable>, 4>& tables) {
+EntryCountsRecord counts_of(const EntryCountsRecord& record1,
+                            const std::array<std::unique_ptr<MonthEndTable>, 4>& tables) {
   EntryCountsRecord counts = record1;
   for (std::size_t file = 0; file < tables.size(); ++file) {
     counts.values[WORKING_FILES[file].count_value] = tables[file]->record_count();
@@ -79,9 +80,9 @@ void MonthEndOutput::write_transfer_line(const TransferLine& line) {
 }
 
 void MonthEndOutput::keep(std::string_view record1) {
-  // Everything is written and on the disk before the first file is
-  // replaced; then the copies take their places, EOD04.DAT counts them, and
-  // the transfer lines come last.
+  // The copies are on the disk before the first takes its place; then
+  // EOD04.DAT counts them, and the transfer lines come last, once the
+  // counts are on the disk too.
   std::vector<ReplacementFile*> copies;
   for (auto* tables : {&month_, &carried_}) {
     for (auto& table : *tables) table->flush_into(copies);
@@ -93,6 +94,7 @@ void MonthEndOutput::keep(std::string_view record1) {
   RecordFile eod04(data_directory_ / std::string(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
   eod04.write(MONTH_COUNTS_RECORD, encode_entry_counts_over(record1, counts_of(record1_values, month_)));
   eod04.write(CARRIED_COUNTS_RECORD, encode_entry_counts_over(record1, counts_of(record1_values, carried_)));
+  eod04.sync();
   ReplacementFile* transfer_file = &transfer_file_;
   ReplacementFile::commit_together(std::span(&transfer_file, 1));
 }

@@ -6,11 +6,11 @@
 #include "foundation/numeric_field.h"
 #include "foundation/opening_notice.h"
 #include "foundation/screen_table.h"
+#include "foundation/screen_waits.h"
 #include "foundation/sort_handoff.h"
 #include "records/master_information_record.h"
 #include "utilities/master_information.h"
 #include "utilities/nfirs_diskette.h"
-#include "foundation/screen_waits.h"
 #include "utilities/toolmenu_screens.h"
 
 namespace firedesk {
