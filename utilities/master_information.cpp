@@ -63,9 +63,11 @@ void edit_master_information(Console& console, RecordFile& fdmast) {
         enter_text_field(console, name);
         break;
       case AMBULANCE_FIELD:
+        // Asked again until Y or N, but F1 leaves even a question that has
+        // no answer yet.
         do {
           enter_text_field(console, ambulance);
-        } while (!is_yes_or_no(ambulance.result));
+        } while (console.field_exit_code != EXIT_F1 && !is_yes_or_no(ambulance.result));
         break;
       default:
         // A record saved with neither answer would send ambulance incidents

@@ -86,5 +86,14 @@ TEST(Toolmenu, EveryWayOutHandsOverOnAClearedScreen) {
   }
 }
 
+TEST(Toolmenu, F1AtAnUnansweredAmbulanceQuestionLeavesMasterInformation) {
+  // A new installation: no record 1, so the question has no answer yet.
+  ToolmenuRig rig("1<ENTER><ENTER><ENTER><F1><F1>");
+  write_sort_handoff(rig.dir.path(), SortHandoffRecord{"TOOLMENU", '1', "TOOLMENU", 0});
+  EXPECT_EQ(rig.run(), hand_over("FRONTDSK"));
+  EXPECT_EQ(rig.screen_id_at_key(5), "ZKS06002");  // back at the utilities menu
+  EXPECT_EQ(testing::read_file(rig.dir / "FDMAST.DAT"), "");
+}
+
 }  // namespace
 }  // namespace firedesk
