@@ -23,7 +23,7 @@ std::filesystem::path Drives::directory(char letter) const {
   const std::filesystem::path& path = directories_[slot(letter)];
   std::error_code error;
   if (path.empty() || !std::filesystem::is_directory(path, error)) {
-    throw PlatformError(std::string("drive ") + letter + ":",
+    throw PlatformError(std::string("drive ") + letter,
                         "not ready (no diskette directory " + path.string() + ")");
   }
   return path;
