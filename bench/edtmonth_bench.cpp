@@ -3,7 +3,11 @@
 // and comment pages the sample gives them), against `cp` of the same input
 // files in the same run. Prints the best of three runs of each, the ratio of
 // the edit list to the copy (goal: at most 5) and of the two sizes (goal: at
-// most 2.3). Usage: edtmonth_bench FIREDESK_BINARY
+// most 2.3). The copy does not wait for the disk; the edit list flushes the
+// month-end files it writes (about 33 MB for 50,000 incidents) before they
+// take their places, and first deletes those of the run before, so on a
+// slow disk that waiting is much of its time. Usage: edtmonth_bench
+// FIREDESK_BINARY
 
 #include <chrono>
 #include <cstdlib>
