@@ -23,4 +23,18 @@ WorkingFileImages read_working_files(const std::filesystem::path& data_directory
   };
 }
 
+CasualtyReport find_casualty_report(const WorkingFileImages& files, std::string_view report_number,
+                                    int casualty_number) {
+  const std::string key = make_casualty_key(report_number, casualty_number);
+  const WorkingFileImage& civilians = files.civilian_casualties;
+  if (const IndexSearchResult found = civilians.index.find(civilians.search_count, key); found.found) {
+    return decode_civilian_casualty(civilians.records.required_record(found.record_number));
+  }
+  const WorkingFileImage& fire_service = files.fire_service_casualties;
+  if (const IndexSearchResult found = fire_service.index.find(fire_service.search_count, key); found.found) {
+    return decode_fire_service_casualty(fire_service.records.required_record(found.record_number));
+  }
+  return std::monostate{};
+}
+
 }  // namespace firedesk

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
+#include <variant>
 
 #include "foundation/index_image.h"
 #include "foundation/record_image.h"
+#include "records/casualty_records.h"
 #include "records/entry_counts_record.h"
 #include "records/working_files.h"
 
@@ -30,5 +33,13 @@ struct WorkingFileImages {
 };
 
 WorkingFileImages read_working_files(const std::filesystem::path& data_directory, const EntryCountsRecord& counts);
+
+// Casualty report `casualty_number` of a report: casualty numbers run through
+// both casualty files, so it is looked up by key among the civilian
+// casualties first and then among the fire service casualties. None when
+// neither has it.
+using CasualtyReport = std::variant<std::monostate, CivilianCasualtyRecord, FireServiceCasualtyRecord>;
+CasualtyReport find_casualty_report(const WorkingFileImages& files, std::string_view report_number,
+                                    int casualty_number);
 
 }  // namespace firedesk

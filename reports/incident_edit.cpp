@@ -1,5 +1,7 @@
 #include "reports/incident_edit.h"
 
+#include <variant>
+
 #include "reports/casualty_checks.h"
 #include "reports/edit_listing.h"
 #include "reports/incident_checks.h"
@@ -82,23 +84,17 @@ class IncidentEdit {
   // the civilian casualties first and then the fire service casualties.
   void check_casualty_reports(const IncidentMasterRecord& incident, CasualtyTallies& tallies, bool copying) {
     const int reports = incident.civilian_report_count + incident.fire_service_report_count;
-    const WorkingFileImage& civilians = files_.civilian_casualties;
-    const WorkingFileImage& fire_service = files_.fire_service_casualties;
     for (int number = 1; number <= reports; ++number) {
-      const std::string key = make_casualty_key(incident.report_number, number);
-      if (IndexSearchResult found = civilians.index.find(civilians.search_count, key); found.found) {
-        CivilianCasualtyRecord casualty =
-            decode_civilian_casualty(civilians.records.required_record(found.record_number));
-        for (int code : civilian_casualty_problems(incident, casualty, tallies)) listing_.report_problem(code);
-        if (MonthEndSteps* steps = building(); steps != nullptr && copying) steps->civilian_casualty_checked(casualty);
-      } else if (found = fire_service.index.find(fire_service.search_count, key); found.found) {
-        const FireServiceCasualtyRecord casualty =
-            decode_fire_service_casualty(fire_service.records.required_record(found.record_number));
-        for (int code : fire_service_casualty_problems(incident, casualty, tallies)) {
-          listing_.report_problem(code, casualty.casualty_number);
+      CasualtyReport report = find_casualty_report(files_, incident.report_number, number);
+      if (auto* casualty = std::get_if<CivilianCasualtyRecord>(&report)) {
+        for (int code : civilian_casualty_problems(incident, *casualty, tallies)) listing_.report_problem(code);
+        if (MonthEndSteps* steps = building(); steps != nullptr && copying) steps->civilian_casualty_checked(*casualty);
+      } else if (const auto* fire_fighter = std::get_if<FireServiceCasualtyRecord>(&report)) {
+        for (int code : fire_service_casualty_problems(incident, *fire_fighter, tallies)) {
+          listing_.report_problem(code, fire_fighter->casualty_number);
         }
         if (MonthEndSteps* steps = building(); steps != nullptr && copying) {
-          steps->fire_service_casualty_checked(casualty);
+          steps->fire_service_casualty_checked(*fire_fighter);
         }
       } else {
         listing_.report_problem(8);

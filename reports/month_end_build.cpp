@@ -1,5 +1,7 @@
 #include "reports/month_end_build.h"
 
+#include <variant>
+
 namespace firedesk {
 
 namespace {
@@ -38,18 +40,14 @@ void MonthEndBuild::transaction_step(const IncidentMasterRecord& incident) {
   write_report_lines(incident);
   const int reports = incident.civilian_report_count + incident.fire_service_report_count;
   if (!report_transfers_casualties(incident) || reports == 0) return;
-  const WorkingFileImage& civilians = files_.civilian_casualties;
-  const WorkingFileImage& fire_service = files_.fire_service_casualties;
   int found_reports = 0;
   for (int number = 1; number <= LAST_CASUALTY_NUMBER && found_reports < reports; ++number) {
-    const std::string key = make_casualty_key(incident.report_number, number);
-    if (IndexSearchResult found = civilians.index.find(civilians.search_count, key); found.found) {
-      CivilianCasualtyRecord casualty =
-          decode_civilian_casualty(civilians.records.required_record(found.record_number));
-      write_civilian_lines(casualty);
+    CasualtyReport report = find_casualty_report(files_, incident.report_number, number);
+    if (auto* casualty = std::get_if<CivilianCasualtyRecord>(&report)) {
+      write_civilian_lines(*casualty);
       ++found_reports;
-    } else if (found = fire_service.index.find(fire_service.search_count, key); found.found) {
-      write_fire_service_lines(decode_fire_service_casualty(fire_service.records.required_record(found.record_number)));
+    } else if (const auto* fire_fighter = std::get_if<FireServiceCasualtyRecord>(&report)) {
+      write_fire_service_lines(*fire_fighter);
       ++found_reports;
     }
   }
