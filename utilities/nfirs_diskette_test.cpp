@@ -13,8 +13,8 @@
 #include "platform/zksort.h"
 #include "records/master_information_record.h"
 #include "records/transfer_line_file.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_directory.h"
-#include "utilities/program_run_test.h"
 #include "utilities/transfer_index.h"
 
 namespace firedesk {

@@ -4,8 +4,8 @@
 
 #include "foundation/field_editors_test.h"
 #include "foundation/sort_handoff.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_directory.h"
-#include "utilities/program_run_test.h"
 
 namespace firedesk {
 namespace {

@@ -18,13 +18,12 @@ class PauseRecordingClock : public Clock {
   std::vector<std::chrono::milliseconds> pauses;
 };
 
-// What the launcher gives one program run: a fresh console of the utilities
+// What the launcher gives one program run: a fresh console of the program's
 // edition on the terminal, a printer, the clock and the drives.
 struct ProgramRun {
-  ProgramRun(HeadlessTerminal& terminal, Drives& drives, const std::filesystem::path& data_directory)
-      : console(terminal, Edition::utilities),
-        printer(sink),
-        context{console, printer, drives, clock, data_directory} {}
+  ProgramRun(HeadlessTerminal& terminal, Drives& drives, const std::filesystem::path& data_directory,
+             Edition edition = Edition::utilities)
+      : console(terminal, edition), printer(sink), context{console, printer, drives, clock, data_directory} {}
   Console console;
   StringPrintSink sink;
   Printer printer;
