@@ -5,6 +5,7 @@
 #include "platform/frontdsk.h"
 #include "platform/zksort.h"
 #include "reports/edtmonth.h"
+#include "reports/reporter.h"
 #include "utilities/toolmenu.h"
 
 namespace firedesk {
@@ -17,7 +18,7 @@ constexpr Edition UTILITIES = Edition::utilities;
 const std::array PROGRAMS = {
     ProgramInfo{"FRONTDSK", REPORTS, run_frontdsk},
     ProgramInfo{"ZKSORT", UTILITIES, run_zksort},
-    ProgramInfo{"REPORTER", REPORTS, nullptr},
+    ProgramInfo{"REPORTER", REPORTS, run_reporter},
     ProgramInfo{"EDTMONTH", REPORTS, run_edtmonth},
     ProgramInfo{"CALLLIST", REPORTS, nullptr},
     ProgramInfo{"SUMBUILD", REPORTS, nullptr},

@@ -57,6 +57,11 @@ RecordStatus read_entry_counts(RecordFile& file, std::uint32_t record_number, En
   return status;
 }
 
+std::string read_installed_entry_counts(const std::filesystem::path& data_directory) {
+  RecordFile eod04 = RecordFile::open_existing(data_directory / std::string(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
+  return eod04.read_required(1);
+}
+
 void write_entry_counts(RecordFile& file, std::uint32_t record_number, const EntryCountsRecord& record) {
   require_counts_file(file);
   file.write(record_number, encode_entry_counts(record));

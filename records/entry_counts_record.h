@@ -63,6 +63,11 @@ std::string encode_entry_counts(const EntryCountsRecord& record);
 RecordStatus read_entry_counts(RecordFile& file, std::uint32_t record_number, EntryCountsRecord& out);
 void write_entry_counts(RecordFile& file, std::uint32_t record_number, const EntryCountsRecord& record);
 
+// EOD04.DAT record 1 of an installation as stored, for a program that
+// cannot run without it. A missing file or record is a PlatformError naming
+// it, and nothing is created.
+std::string read_installed_entry_counts(const std::filesystem::path& data_directory);
+
 // A stored count as a number of records: rounded to the nearest whole number
 // (halves away from zero). A negative value counts as 0 records, so a search
 // sees an empty index; NaN, and values beyond what a record number can be

@@ -70,6 +70,12 @@ RecordStatus read_master_information(RecordFile& fdmast, MasterInformationRecord
   return status;
 }
 
+MasterInformationRecord read_installed_master_information(const std::filesystem::path& data_directory) {
+  RecordFile fdmast =
+      RecordFile::open_existing(data_directory / std::string(FDMAST_FILE), MASTER_INFORMATION_RECORD_LENGTH);
+  return decode_master_information(fdmast.read_required(1));
+}
+
 void write_master_information(RecordFile& fdmast, const MasterInformationRecord& record) {
   require_master_file(fdmast);
   fdmast.write(1, encode_master_information(record));

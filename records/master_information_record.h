@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,11 @@ std::string encode_master_information(const MasterInformationRecord& record);
 // RecordStatus::beyond_end and leaves `out` alone. The file must have been
 // opened with MASTER_INFORMATION_RECORD_LENGTH (std::invalid_argument).
 RecordStatus read_master_information(RecordFile& fdmast, MasterInformationRecord& out);
+
+// The master information of an installation, for a program that cannot
+// run without it: record 1 of FDMAST.DAT in `data_directory`. A missing
+// file or record is a PlatformError naming it, and nothing is created.
+MasterInformationRecord read_installed_master_information(const std::filesystem::path& data_directory);
 
 // Writes record 1 of FDMAST.DAT, creating it in an empty file. The caller
 // syncs the file when it is done with it.

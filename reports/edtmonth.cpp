@@ -22,18 +22,6 @@ namespace {
 
 constexpr std::array SCREENS = {MONTH_END_DATE_SCREEN};
 
-// The master information and the entry counts must be there: without them
-// the run stops before it has changed anything.
-MasterInformationRecord read_master_record(const ProgramContext& context) {
-  RecordFile fdmast = RecordFile::open_existing(context.data_file(FDMAST_FILE), MASTER_INFORMATION_RECORD_LENGTH);
-  return decode_master_information(fdmast.read_required(1));
-}
-
-std::string read_entry_counts_record1(const ProgramContext& context) {
-  RecordFile eod04 = RecordFile::open_existing(context.data_file(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
-  return eod04.read_required(1);
-}
-
 // The edit pass with the month-end files built alongside; they take their
 // places only when no problem was found.
 bool edit_and_build(ProgramContext& context, const MasterInformationRecord& master, int end_date,
@@ -77,8 +65,10 @@ NextProgram back_to_month_end_menu(const ProgramContext& context) {
 NextProgram run_edtmonth(ProgramContext& context) {
   Console& console = context.console;
   start_program(console);
-  const MasterInformationRecord master = read_master_record(context);
-  const std::string record1 = read_entry_counts_record1(context);
+  // Without the master information and the entry counts the run stops
+  // before it has changed anything.
+  const MasterInformationRecord master = read_installed_master_information(context.data_directory);
+  const std::string record1 = read_installed_entry_counts(context.data_directory);
   show_please_wait(console, 11, 35);
   // Nothing of an earlier run may stay once this one has begun: until it
   // ends without a problem the month cannot be closed.

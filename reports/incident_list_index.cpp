@@ -1,0 +1,40 @@
+#include "reports/incident_list_index.h"
+
+#include <string>
+
+#include "foundation/index_file.h"
+#include "foundation/record_file.h"
+#include "foundation/record_image.h"
+#include "foundation/replacement_file.h"
+#include "records/incident_master_record.h"
+#include "records/report_indexes.h"
+#include "records/working_files.h"
+
+namespace firedesk {
+
+std::uint32_t build_incident_list_index(const std::filesystem::path& data_directory, int from_date, int thru_date) {
+  RecordFile incident_file(data_directory / std::string(INCIDENT_FILE.data_file), INCIDENT_RECORD_LENGTH);
+  const RecordImage incidents = RecordImage::read(incident_file);
+
+  std::string entries;
+  std::uint32_t entry_count = 0;
+  IncidentMasterRecord incident;
+  for (std::uint32_t record_number = 1; record_number <= incidents.record_count(); ++record_number) {
+    decode_incident_record(*incidents.record(record_number), incident);
+    if (incident.status_mark == STATUS_DELETED) continue;
+    const int date = incident_date_number(incident);
+    if (date < from_date || date > thru_date) continue;
+    append_index_entry(
+        entries,
+        incident_list_key(incident.incident_year, incident.incident_month, incident.incident_day, incident.alarm_time),
+        record_number, INCIDENT_LIST_KEY_LENGTH);
+    ++entry_count;
+  }
+
+  ReplacementFile index(data_directory / std::string(INCIDENT_LIST_INDEX_FILE), INCIDENT_LIST_INDEX_RECORD_LENGTH);
+  index.file().append_records(entries);
+  index.commit();
+  return entry_count;
+}
+
+}  // namespace firedesk

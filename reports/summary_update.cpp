@@ -1,0 +1,17 @@
+#include "reports/summary_update.h"
+
+#include <string>
+
+#include "foundation/record_file.h"
+#include "records/summary_records.h"
+
+namespace firedesk {
+
+bool update_report_summaries(const std::filesystem::path& data_directory) {
+  const std::filesystem::path month_summaries = data_directory / std::string(MONTH_SUMMARY_FILE);
+  if (RecordFile(month_summaries, REPORT_SUMMARY_RECORD_LENGTH).record_count() == 0) return false;
+  rename_file(month_summaries, data_directory / std::string(PRIOR_SUMMARY_FILE));
+  return true;
+}
+
+}  // namespace firedesk
