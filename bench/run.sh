@@ -13,3 +13,6 @@ echo "== firedesk sample, 50,000 and 100,000 incidents"
 echo
 echo "== EDTMONTH over 50,000 and 100,000 incidents, against cp of its input files"
 "$build/bench/edtmonth_bench" "$build/firedesk"
+echo
+echo "== the incident list of 50,000 incidents (REPORTER, ZKSORT, CALLLIST), against cp of ZKR04001.DAT"
+"$build/bench/incident_list_bench" "$build/firedesk"

@@ -4,6 +4,7 @@
 
 #include "platform/frontdsk.h"
 #include "platform/zksort.h"
+#include "reports/calllist.h"
 #include "reports/edtmonth.h"
 #include "reports/reporter.h"
 #include "utilities/toolmenu.h"
@@ -20,7 +21,7 @@ const std::array PROGRAMS = {
     ProgramInfo{"ZKSORT", UTILITIES, run_zksort},
     ProgramInfo{"REPORTER", REPORTS, run_reporter},
     ProgramInfo{"EDTMONTH", REPORTS, run_edtmonth},
-    ProgramInfo{"CALLLIST", REPORTS, nullptr},
+    ProgramInfo{"CALLLIST", REPORTS, run_calllist},
     ProgramInfo{"SUMBUILD", REPORTS, nullptr},
     ProgramInfo{"SUMUPDAT", REPORTS, nullptr},
     ProgramInfo{"MONSUMRY", REPORTS, nullptr},
