@@ -1,7 +1,9 @@
 #include "foundation/print_mask.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -49,6 +51,14 @@ MaskShape shape_of(std::string_view mask) {
 // "0" for none) and exactly `decimals` fraction digits, rounded half away
 // from zero.
 void fixed_digits(double magnitude, std::size_t decimals, std::string& integer, std::string& fraction) {
+  // Whole numbers, which most masks print, need no rounding.
+  if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {
+    char digits[20];
+    char* end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(magnitude)).ptr;
+    integer.assign(digits, end);
+    fraction.assign(decimals, '0');
+    return;
+  }
   char buffer[40];
   std::snprintf(buffer, sizeof buffer, "%.*e", SIGNIFICANT_DIGITS - 1, magnitude);
   // buffer: d.ddddddddddddddde+XX

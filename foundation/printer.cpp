@@ -1,5 +1,7 @@
 #include "foundation/printer.h"
 
+#include <algorithm>
+
 #include "foundation/text.h"
 
 namespace firedesk {
@@ -14,7 +16,10 @@ void Printer::print(std::string_view text) {
 void Printer::move_to_column(int column) {
   if (column < 1) column = 1;
   if (column_ > column) new_line();
-  if (column_ < column) print(std::string(static_cast<std::size_t>(column - column_), ' '));
+  while (column_ < column) {
+    const std::size_t blanks = std::min(static_cast<std::size_t>(column - column_), BLANKS80.size());
+    print(BLANKS80.substr(0, blanks));
+  }
 }
 
 void Printer::end_job() {

@@ -15,7 +15,8 @@ void FilePrintSink::write(std::string_view bytes) {
     file_ = std::fopen(path_.c_str(), "ab");
     if (file_ == nullptr) throw PlatformError::from_errno("printer " + path_.string());
   }
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+  // The sink is written by one thread only: the stream needs no locking.
+  if (fwrite_unlocked(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
     throw PlatformError::from_errno("printer " + path_.string());
   }
 }

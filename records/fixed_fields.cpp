@@ -1,6 +1,7 @@
 #include "records/fixed_fields.h"
 
 #include <climits>
+#include <cstring>
 #include <stdexcept>
 
 #include "foundation/mbf.h"
@@ -10,12 +11,18 @@ namespace firedesk {
 
 namespace {
 
-std::string_view field_of(std::string_view record, std::size_t offset, std::size_t width) {
-  if (offset > record.size() || width > record.size() - offset) {
-    throw std::out_of_range("a field at offset " + std::to_string(offset) + " of width " + std::to_string(width) +
-                            " lies outside a record of " + std::to_string(record.size()) + " bytes");
+[[noreturn]] void throw_field_outside_record(std::size_t offset, std::size_t width, std::size_t record_size) {
+  throw std::out_of_range("a field at offset " + std::to_string(offset) + " of width " + std::to_string(width) +
+                          " lies outside a record of " + std::to_string(record_size) + " bytes");
+}
+
+// Every field of every record passes through here, so the check stays small
+// enough to inline and the message is built out of line.
+inline std::string_view field_of(std::string_view record, std::size_t offset, std::size_t width) {
+  if (offset > record.size() || width > record.size() - offset) [[unlikely]] {
+    throw_field_outside_record(offset, width, record.size());
   }
-  return record.substr(offset, width);
+  return std::string_view(record.data() + offset, width);
 }
 
 void replace_field(std::string& record, std::size_t offset, std::size_t width, std::string_view text) {
@@ -45,7 +52,11 @@ std::string read_text(std::string_view record, std::size_t offset, std::size_t w
 }
 
 void read_text_into(std::string_view record, std::size_t offset, std::size_t width, std::string& text) {
-  text.assign(field_of(record, offset, width));
+  // A reused record already holds a text of the field's width: the bytes are
+  // copied over it, without the general replace that assign does.
+  const std::string_view field = field_of(record, offset, width);
+  text.resize(width);
+  std::memcpy(text.data(), field.data(), width);
 }
 
 int read_digits(std::string_view record, std::size_t offset, std::size_t width) {
