@@ -16,12 +16,14 @@
 #include <iostream>
 #include <string>
 
+#include "bench/command_timing.h"
 #include "platform/installation.h"
 #include "platform/sample_tool.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using firedesk::bench::seconds_of;
 
 constexpr int RUNS = 3;
 // The date screen, "NO ERRORS DETECTED", then F1 at TOOLMENU's month-end
@@ -30,16 +32,6 @@ constexpr const char* KEYS = "033186Y<ENTER><F1><F1><F1>";
 constexpr const char* INPUT_FILES =
     "ZKR04001.DAT ZKR04001.IDX ZKR04002.DAT ZKR04002.IDX ZKR04003.DAT ZKR04003.IDX ZKR04004.DAT ZKR04004.IDX "
     "FDMAST.DAT EOD04.DAT";
-
-double seconds_of(const std::string& command) {
-  const auto start = std::chrono::steady_clock::now();
-  if (std::system(command.c_str()) != 0) {
-    std::cerr << "failed: " << command << "\n";
-    std::exit(1);
-  }
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  return took.count();
-}
 
 struct Timings {
   double edit_list = 1e9;

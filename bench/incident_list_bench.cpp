@@ -13,28 +13,20 @@
 #include <iostream>
 #include <string>
 
+#include "bench/command_timing.h"
 #include "platform/installation.h"
 #include "platform/sample_tool.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using firedesk::bench::seconds_of;
 
 constexpr int RUNS = 3;
 constexpr int INCIDENTS = 50'000;
 // REPORTER's menu: the list from 03/01/86 thru 03/31/86; no other report;
 // F1 at REPORTER's menu and at FRONTDSK.
 constexpr const char* KEYS = "1030186033186YN<F1><F1>";
-
-double seconds_of(const std::string& command) {
-  const auto start = std::chrono::steady_clock::now();
-  if (std::system(command.c_str()) != 0) {
-    std::cerr << "failed: " << command << "\n";
-    std::exit(1);
-  }
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  return took.count();
-}
 
 }  // namespace
 
