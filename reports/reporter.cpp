@@ -152,10 +152,11 @@ void Reporter::trial_edit() {
 std::optional<NextProgram> Reporter::monthly_reports(std::string_view program) {
   if (!enter_month_end()) return std::nullopt;
   console_.screen().clear();
-  const int end_date = month_end_date(month_end_.entered_month(), month_end_.entered_year());
+  // Whatever day was typed, the reports run to the month's last day.
+  const int last_day = last_day_of_month(month_end_.entered_month(), month_end_.entered_year());
   write_report_month_end(
       context_.data_directory,
-      ReportMonthEnd{two_digits(month_end_.month), format_zero_padded(end_date % 100, 2), two_digits(month_end_.year)});
+      ReportMonthEnd{two_digits(month_end_.month), format_zero_padded(last_day, 2), two_digits(month_end_.year)});
   return hand_over(program);
 }
 
