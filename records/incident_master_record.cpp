@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "foundation/print_mask.h"
 #include "foundation/text.h"
 #include "records/field_visitor.h"
 #include "records/fixed_fields.h"
@@ -140,6 +141,11 @@ std::string make_report_number(int incident_number, int exposure_number) {
 }
 
 int incident_number_of(std::string_view report_number) { return digits_value(report_number.substr(0, 6)); }
+
+std::string printed_report_number(std::string_view report_number) {
+  return format_with_mask(incident_number_of(report_number), "######") + "-" +
+         std::string(report_number.substr(REPORT_NUMBER_LENGTH - 2, 2));
+}
 
 int incident_date_number(const IncidentMasterRecord& record) {
   return digits_value(record.incident_year + record.incident_month + record.incident_day);

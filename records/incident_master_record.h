@@ -164,6 +164,11 @@ std::string make_report_number(int incident_number, int exposure_number);
 // characters read as digits ("123   00" is 123).
 int incident_number_of(std::string_view report_number);
 
+// A report number as the printouts show it: the incident number right-aligned
+// in six columns, a hyphen and the exposure number as stored ("00123400"
+// prints "  1234-00").
+std::string printed_report_number(std::string_view report_number);
+
 // The incident date as the number yymmdd that dates are compared by: the
 // year, month and day texts joined in that order and read as digits
 // ("88", "07", "04" is 880704). The texts are read as stored; a blank or

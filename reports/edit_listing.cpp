@@ -1,5 +1,6 @@
 #include "reports/edit_listing.h"
 
+#include "foundation/print_mask.h"
 #include "foundation/text.h"
 #include "records/incident_master_record.h"
 #include "reports/edit_problems.h"
@@ -10,11 +11,6 @@ namespace {
 
 constexpr std::int16_t LINES_PER_PAGE = 57;
 constexpr std::int16_t HEADING_LINES = 5;
-
-std::string right_justified(std::string text, std::size_t width) {
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text;
-}
 
 // yymmdd as mm-dd-yy.
 std::string listing_date(int month_end_date) {
@@ -78,7 +74,7 @@ void EditListing::print_page_heading() {
   printer_.move_to_column(58);
   printer_.print("DATE " + date_text_);
   printer_.move_to_column(72);
-  printer_.print("PAGE " + right_justified(std::to_string(page_number_), 3));
+  printer_.print("PAGE " + format_with_mask(page_number_, "###"));
   printer_.new_line();
   printer_.new_line();
   printer_.print("REPORT NUMBER");
@@ -91,8 +87,7 @@ void EditListing::print_page_heading() {
 
 void EditListing::print_report_number() {
   printer_.new_line();
-  printer_.print(right_justified(std::to_string(incident_number_of(report_number_)), 6) + "-" +
-                 report_number_.substr(REPORT_NUMBER_LENGTH - 2, 2));
+  printer_.print(printed_report_number(report_number_));
   printer_.new_line();
   line_count_ += 2;
 }

@@ -117,10 +117,7 @@ void IncidentList::print_page_heading() {
 }
 
 void IncidentList::print_incident(const IncidentMasterRecord& incident) {
-  const std::string_view report_number = incident.report_number;
-  printer_.print(format_with_mask(incident_number_of(report_number), "######"));
-  printer_.print("-");
-  printer_.print(report_number.substr(REPORT_NUMBER_LENGTH - 2, 2));
+  printer_.print(printed_report_number(incident.report_number));
   printer_.move_to_column(11);
   printer_.print(incident.incident_month);
   printer_.print("-");
