@@ -23,10 +23,19 @@ void copy_contents(const std::filesystem::path& from, const std::filesystem::pat
 }  // namespace
 
 ReplacementFile::ReplacementFile(std::filesystem::path target, std::size_t record_length, Start start)
-    : target_(std::move(target)), temporary_(target_.string() + ".NEW") {
+    : ReplacementFile(target, target.string() + ".NEW", record_length, start) {}
+
+ReplacementFile::ReplacementFile(std::filesystem::path target, std::filesystem::path temporary,
+                                 std::size_t record_length, Start start)
+    : target_(std::move(target)), temporary_(std::move(temporary)) {
   remove_file(temporary_);
   if (start == Start::from_current_contents) copy_contents(target_, temporary_);
   file_.emplace(temporary_, record_length);
+}
+
+ReplacementFile ReplacementFile::with_temporary(std::filesystem::path target, std::filesystem::path temporary,
+                                                std::size_t record_length) {
+  return ReplacementFile(std::move(target), std::move(temporary), record_length, Start::empty);
 }
 
 ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
@@ -62,22 +71,10 @@ void ReplacementFile::commit() {
   committed_ = true;
 }
 
-void ReplacementFile::commit_together(std::span<ReplacementFile* const> replacements) {
-  if (replacements.empty()) return;
-  std::filesystem::path directory = replacements.front()->target_.parent_path();
-  if (directory.empty()) directory = ".";
-  for (ReplacementFile* replacement : replacements) {
-    if (replacement->target_.parent_path() != replacements.front()->target_.parent_path()) {
-      throw std::invalid_argument("replacements in two directories committed together");
-    }
-  }
-  for (ReplacementFile* replacement : replacements) replacement->flush();
-  for (ReplacementFile* replacement : replacements) {
-    replacement->file_.reset();
-    rename_file_unsynced(replacement->temporary_, replacement->target_);
-    replacement->committed_ = true;
-  }
-  sync_directory(directory);
+void ReplacementFile::hand_over_temporary() {
+  if (!flushed_) throw std::logic_error("the new contents of " + target_.string() + " were not flushed");
+  file_.reset();
+  committed_ = true;
 }
 
 }  // namespace firedesk

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
-#include <span>
 
 #include "foundation/record_file.h"
 
@@ -23,6 +22,10 @@ class ReplacementFile {
   // `from_current_contents` starts the temporary as a copy of the file (an
   // empty one when the file does not exist), for appending.
   ReplacementFile(std::filesystem::path target, std::size_t record_length, Start start = Start::empty);
+  // New contents, empty at first, under a temporary name of the caller's
+  // (a compaction's work file, ZKR04001.TMP), beside the file.
+  static ReplacementFile with_temporary(std::filesystem::path target, std::filesystem::path temporary,
+                                        std::size_t record_length);
   ~ReplacementFile();
   ReplacementFile(ReplacementFile&&) noexcept;
   ReplacementFile& operator=(ReplacementFile&&) = delete;
@@ -31,17 +34,22 @@ class ReplacementFile {
 
   RecordFile& file() { return *file_; }
   const std::filesystem::path& target() const { return target_; }
+  const std::filesystem::path& temporary() const { return temporary_; }
 
   // Flushes the new contents to the disk without replacing the file yet.
   void flush();
   // Flushes (when not done yet) and renames the new contents over the file.
   void commit();
 
-  // Commits several replacements in one directory: each is flushed, then
-  // all are renamed and the directory is flushed once for all the renames.
-  static void commit_together(std::span<ReplacementFile* const> replacements);
+  // For a commit journal that now names the temporary: closes the new
+  // contents, which must have been flushed, and leaves the temporary to the
+  // journal. It is no longer removed when the replacement goes.
+  void hand_over_temporary();
 
  private:
+  ReplacementFile(std::filesystem::path target, std::filesystem::path temporary, std::size_t record_length,
+                  Start start);
+
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   std::optional<RecordFile> file_;

@@ -40,18 +40,6 @@ TEST(ReplacementFile, AnAbandonedReplacementRemovesItsTemporary) {
   EXPECT_FALSE(std::filesystem::exists(path.string() + ".NEW"));
 }
 
-TEST(ReplacementFile, CommitsSeveralTogether) {
-  TempDirectory dir;
-  write_file(dir / "A.DAT", "OLD!");
-  ReplacementFile a(dir / "A.DAT", 4);
-  ReplacementFile b(dir / "B.DAT", 4);
-  a.file().write(1, "NEWA");
-  b.file().write(1, "NEWB");
-  ReplacementFile* both[] = {&a, &b};
-  ReplacementFile::commit_together(both);
-  EXPECT_EQ(testing::snapshot(dir.path()), (testing::DirectorySnapshot{{"A.DAT", "NEWA"}, {"B.DAT", "NEWB"}}));
-}
-
 TEST(ReplacementFile, CreatesAFileThatDidNotExist) {
   TempDirectory dir;
   const auto path = dir.path() / "ZKR04002.DAT";

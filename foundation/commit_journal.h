@@ -1,0 +1,91 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/replacement_file.h"
+
+namespace firedesk {
+
+// The journal of a commit under way, in the data directory. It exists only
+// while a step puts its files in place; at any other moment there is none.
+inline constexpr std::string_view COMMIT_JOURNAL_FILE = "COMMIT.JNL";
+
+// A step that changes several files of the data directory at once (a new
+// installation, a month of incidents appended, the month-end files and
+// their counts) commits them together, so that a kill at any instant
+// leaves either every file as it was or every file as the step made it:
+//
+// 1. every replacement is written in full and flushed (by its writer, and
+//    again here);
+// 2. the journal COMMIT.JNL is written beside them, naming every rename and
+//    removal, flushed and put in place by a rename of its own;
+// 3. the renames and removals are made and the directory is flushed;
+// 4. the journal is removed.
+//
+// A kill before step 2 is complete leaves the files as they were, with
+// temporaries beside them that the next start removes; a kill after it
+// leaves a journal that the next start rolls forward
+// (finish_interrupted_commit), and every file it names is already complete.
+//
+// The journal is a text file of lines, the operations in the order they are
+// made, every name a plain file name in the data directory:
+//
+//   FIREDESK COMMIT JOURNAL
+//   STEP <what the step was, for the operator>
+//   RENAME <temporary> <file>
+//   REMOVE <file>
+//   END <number of RENAME and REMOVE lines>
+class FileCommit {
+ public:
+  // `step` says what is being committed ("init: a new installation").
+  FileCommit(std::filesystem::path data_directory, std::string step);
+
+  // The replacement takes its file's place at commit(). Its target must be
+  // in the data directory (std::invalid_argument otherwise). It must live
+  // until commit() has returned.
+  void replace(ReplacementFile& replacement);
+  // The file, a name in the data directory, is deleted at commit(); one
+  // that is not there is fine.
+  void remove(std::string_view file_name);
+
+  // Carries the commit out as above. A failure before the journal is in
+  // place changes no file and leaves the replacements to remove their
+  // temporaries; a failure after it leaves the journal for the next start
+  // to finish, and the temporaries with it.
+  void commit();
+
+ private:
+  struct Rename {
+    ReplacementFile* replacement;
+    std::string temporary;
+    std::string target;
+  };
+
+  std::filesystem::path directory_;
+  std::string step_;
+  std::vector<Rename> renames_;
+  std::vector<std::string> removals_;
+  bool committed_ = false;
+};
+
+// What the start of a program found and did in the data directory.
+struct InterruptedCommit {
+  std::string step;               // the step the journal names
+  std::size_t files_changed = 0;  // renames and removals it still had to make
+};
+
+// Run once when firedesk starts in a data directory, before anything else
+// reads or writes it: finishes a commit that a kill interrupted (rolls its
+// journal forward, then removes it) and removes the temporaries of a step
+// that never reached its journal: files ending .NEW, and compaction work
+// files (a name ending .TMP beside the .DAT of the same name). Returns the
+// interrupted commit when there was one. A journal that cannot be read as
+// one (damaged outside the suite) is a PlatformError that names it, and
+// nothing is changed.
+std::optional<InterruptedCommit> finish_interrupted_commit(const std::filesystem::path& data_directory);
+
+}  // namespace firedesk

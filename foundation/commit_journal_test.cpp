@@ -1,0 +1,135 @@
+#include "foundation/commit_journal.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "foundation/platform_error.h"
+#include "tests/support/temp_directory.h"
+
+namespace firedesk {
+namespace {
+
+using testing::DirectorySnapshot;
+using testing::read_file;
+using testing::snapshot;
+using testing::TempDirectory;
+using testing::write_file;
+
+TEST(FileCommit, ReplacesAndRemovesEveryFileAndLeavesNoJournal) {
+  TempDirectory dir;
+  write_file(dir / "A.DAT", "OLD!");
+  write_file(dir / "GONE.DAT", "GONE");
+  ReplacementFile a(dir / "A.DAT", 4);
+  ReplacementFile b(dir / "B.DAT", 4);
+  a.file().write(1, "NEWA");
+  b.file().write(1, "NEWB");
+  FileCommit commit(dir.path(), "test step");
+  commit.replace(a);
+  commit.replace(b);
+  commit.remove("GONE.DAT");
+  commit.remove("NEVER.DAT");
+  commit.commit();
+  EXPECT_EQ(snapshot(dir.path()), (DirectorySnapshot{{"A.DAT", "NEWA"}, {"B.DAT", "NEWB"}}));
+}
+
+TEST(FileCommit, AFailureBeforeTheJournalChangesNoFile) {
+  TempDirectory dir;
+  write_file(dir / "A.DAT", "OLD!");
+  // The journal cannot be written where a directory stands in its way.
+  std::filesystem::create_directory(dir / "COMMIT.JNL.NEW");
+  {
+    ReplacementFile a(dir / "A.DAT", 4);
+    a.file().write(1, "NEWA");
+    FileCommit commit(dir.path(), "test step");
+    commit.replace(a);
+    commit.remove("A.DAT");
+    EXPECT_THROW(commit.commit(), PlatformError);
+  }
+  std::filesystem::remove(dir / "COMMIT.JNL.NEW");
+  EXPECT_EQ(snapshot(dir.path()), (DirectorySnapshot{{"A.DAT", "OLD!"}}));
+}
+
+TEST(FileCommit, RefusesAFileOutsideTheDataDirectory) {
+  TempDirectory dir;
+  std::filesystem::create_directory(dir / "drives");
+  ReplacementFile elsewhere(dir / "drives" / "A.DAT", 4);
+  FileCommit commit(dir.path(), "test step");
+  EXPECT_THROW(commit.replace(elsewhere), std::invalid_argument);
+  EXPECT_THROW(commit.remove("../A.DAT"), std::invalid_argument);
+}
+
+// The directory a kill left after the journal was in place and `renamed`
+// of its two renames were made.
+void leave_interrupted_commit(const TempDirectory& dir, int renamed) {
+  write_file(dir / "A.DAT", renamed >= 1 ? "NEWA" : "OLDA");
+  if (renamed < 1) write_file(dir / "A.DAT.NEW", "NEWA");
+  if (renamed >= 2) write_file(dir / "B.DAT", "NEWB");
+  if (renamed < 2) write_file(dir / "B.DAT.NEW", "NEWB");
+  write_file(dir / "GONE.DAT", "GONE");
+  write_file(dir / "COMMIT.JNL",
+             "FIREDESK COMMIT JOURNAL\nSTEP sample: a month of incidents\nRENAME A.DAT.NEW A.DAT\n"
+             "RENAME B.DAT.NEW B.DAT\nREMOVE GONE.DAT\nEND 3\n");
+}
+
+TEST(FinishInterruptedCommit, RollsTheJournalForwardWhereverTheKillCame) {
+  for (int renamed = 0; renamed <= 2; ++renamed) {
+    SCOPED_TRACE(renamed);
+    TempDirectory dir;
+    leave_interrupted_commit(dir, renamed);
+    const std::optional<InterruptedCommit> finished = finish_interrupted_commit(dir.path());
+    ASSERT_TRUE(finished.has_value());
+    EXPECT_EQ(finished->step, "sample: a month of incidents");
+    EXPECT_EQ(finished->files_changed, 3u);
+    EXPECT_EQ(snapshot(dir.path()), (DirectorySnapshot{{"A.DAT", "NEWA"}, {"B.DAT", "NEWB"}}));
+    EXPECT_FALSE(finish_interrupted_commit(dir.path()).has_value());
+  }
+}
+
+TEST(FinishInterruptedCommit, RemovesTheTemporariesOfAStepThatNeverReachedItsJournal) {
+  TempDirectory dir;
+  write_file(dir / "ZKR04001.DAT", "DATA");
+  write_file(dir / "ZKR04001.DAT.NEW", "HALF");
+  write_file(dir / "ZKR04001.TMP", "WORK");
+  write_file(dir / "COMMIT.JNL.NEW", "FIREDESK COMMIT");
+  write_file(dir / "zkr04002.idx.new", "HALF");
+  write_file(dir / "NOTES.TMP", "a file of the department's own");
+  EXPECT_FALSE(finish_interrupted_commit(dir.path()).has_value());
+  EXPECT_EQ(snapshot(dir.path()),
+            (DirectorySnapshot{{"ZKR04001.DAT", "DATA"}, {"NOTES.TMP", "a file of the department's own"}}));
+}
+
+TEST(FinishInterruptedCommit, ADamagedJournalChangesNothing) {
+  const char* const journals[] = {
+      "",
+      "NOT A JOURNAL\n",
+      "FIREDESK COMMIT JOURNAL\nRENAME A.DAT.NEW A.DAT\nEND 1\n",
+      "FIREDESK COMMIT JOURNAL\nSTEP s\nRENAME A.DAT.NEW A.DAT\n",
+      "FIREDESK COMMIT JOURNAL\nSTEP s\nRENAME A.DAT.NEW A.DAT\nEND 2\n",
+      "FIREDESK COMMIT JOURNAL\nSTEP s\nRENAME A.DAT.NEW ../A.DAT\nEND 1\n",
+      "FIREDESK COMMIT JOURNAL\nSTEP s\nREMOVE /etc/passwd\nEND 1\n",
+      "FIREDESK COMMIT JOURNAL\nSTEP s\nREMOVE ..\nEND 1\n",
+      "FIREDESK COMMIT JOURNAL\nSTEP s\nMOVE A.DAT.NEW A.DAT\nEND 1\n",
+      "FIREDESK COMMIT JOURNAL\nSTEP s\nEND 0\nREMOVE A.DAT\n",
+  };
+  for (const char* journal : journals) {
+    SCOPED_TRACE(journal);
+    TempDirectory dir;
+    write_file(dir / "A.DAT", "OLDA");
+    write_file(dir / "A.DAT.NEW", "NEWA");
+    write_file(dir / "COMMIT.JNL", journal);
+    const DirectorySnapshot before = snapshot(dir.path());
+    EXPECT_THROW(finish_interrupted_commit(dir.path()), PlatformError);
+    EXPECT_EQ(snapshot(dir.path()), before);
+  }
+}
+
+TEST(FinishInterruptedCommit, AJournalWhoseFilesAreGoneIsReportedAndKept) {
+  TempDirectory dir;
+  write_file(dir / "COMMIT.JNL", "FIREDESK COMMIT JOURNAL\nSTEP s\nRENAME A.DAT.NEW A.DAT\nEND 1\n");
+  EXPECT_THROW(finish_interrupted_commit(dir.path()), PlatformError);
+  EXPECT_TRUE(std::filesystem::exists(dir / "COMMIT.JNL"));
+}
+
+}  // namespace
+}  // namespace firedesk
