@@ -1,9 +1,10 @@
 #include "foundation/rebuild.h"
 
 #include <stdexcept>
-#include <system_error>
 
+#include "foundation/commit_journal.h"
 #include "foundation/index_file.h"
+#include "foundation/replacement_file.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
 
@@ -40,35 +41,28 @@ std::uint32_t rebuild_without_deleted(const std::filesystem::path& data_path, st
   const std::filesystem::path new_index_path = index_path.string() + ".NEW";
   require_distinct({data_path, work_path, index_path, new_index_path});
 
+  // Neither temporary holds anything that is not still in the data file:
+  // should anything fail, they go and the files stay as they were.
+  ReplacementFile work = ReplacementFile::with_temporary(data_path, work_path, record_length);
+  ReplacementFile new_index(index_path, index_record_length(key_length));
+  RecordFile data(data_path, record_length);
   std::uint32_t kept = 0;
-  try {
-    RecordFile data(data_path, record_length);
-    RecordFile work = RecordFile::create_empty(work_path, record_length);
-    RecordFile new_index = RecordFile::create_empty(new_index_path, index_record_length(key_length));
-    std::string record;
-    for (std::uint32_t r = 1; data.read(r, record) == RecordStatus::ok; ++r) {
-      if (is_deleted(record)) continue;
-      if (kept == INDEX_MAX_RECORD_NUMBER) {
-        throw PlatformError(data_path.string(), "holds more records than an index entry can number");
-      }
-      ++kept;
-      work.write(kept, record);
-      new_index.write(kept, encode_index_entry({key_of(record), kept}, key_length));
+  std::string record;
+  for (std::uint32_t r = 1; data.read(r, record) == RecordStatus::ok; ++r) {
+    if (is_deleted(record)) continue;
+    if (kept == INDEX_MAX_RECORD_NUMBER) {
+      throw PlatformError(data_path.string(), "holds more records than an index entry can number");
     }
-    work.sync();
-    new_index.sync();
-  } catch (...) {
-    // Neither work file holds anything that is not still in the data file.
-    std::error_code ignored;
-    std::filesystem::remove(work_path, ignored);
-    std::filesystem::remove(new_index_path, ignored);
-    throw;
+    ++kept;
+    work.file().write(kept, record);
+    new_index.file().write(kept, encode_index_entry({key_of(record), kept}, key_length));
   }
 
-  // The data file goes first: a crash between the renames leaves the new
-  // data whole beside the old index, which can be made again from it.
-  rename_file(work_path, data_path);
-  rename_file(new_index_path, index_path);
+  FileCommit commit(comparable(data_path).parent_path(),
+                    "the compaction of " + data_path.filename().string() + " and " + index_path.filename().string());
+  commit.replace(work);
+  commit.replace(new_index);
+  commit.commit();
   return kept;
 }
 

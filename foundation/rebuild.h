@@ -26,7 +26,7 @@ std::filesystem::path rebuild_work_path(const std::filesystem::path& data_path);
 // and w as entry w of a new index, under a temporary name beside the index
 // (the index's name followed by .NEW). Only when both are complete and
 // flushed does the work file replace the data file and the new index the
-// old one, each by a rename, the directories flushed after. The new index
+// old one, both in one commit (foundation/commit_journal.h). The new index
 // is in the order of the records, not of the keys: it is for the sort run.
 //
 // Returns the number of records kept. A partial record at the end of the
@@ -37,7 +37,8 @@ std::filesystem::path rebuild_work_path(const std::filesystem::path& data_path);
 // they were, the work files are removed, and the failure is thrown on
 // (PlatformError for the files). More records than an index entry can
 // number is a PlatformError too. The data file, its work file, the index and
-// its temporary must be four different files (std::invalid_argument).
+// its temporary must be four different files of one directory
+// (std::invalid_argument).
 std::uint32_t rebuild_without_deleted(const std::filesystem::path& data_path, std::size_t record_length,
                                       const std::filesystem::path& index_path, std::size_t key_length,
                                       const IsDeletedRecord& is_deleted, const RecordKeyOf& key_of);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
+#include "foundation/commit_journal.h"
 #include "foundation/index_file.h"
 #include "foundation/replacement_file.h"
 #include "foundation/text.h"
@@ -44,19 +44,37 @@ MasterInformationRecord master_information(const std::string& id, const std::str
   return record;
 }
 
-std::string read_text_file(const std::filesystem::path& path) {
+// Every table of three-digit codes full, each line at its longest, comes to
+// some three megabytes; a file past this is not a code list.
+constexpr std::uintmax_t LARGEST_CODE_LIST = 8 * 1024 * 1024;
+
+std::string read_code_list_file(const std::filesystem::path& path) {
   std::error_code error;
-  if (std::filesystem::is_directory(path, error))
-    throw ToolRefused("the code list " + path.string() + " is a directory");
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    throw ToolRefused("cannot read the code list " + path.string() + ": there is no such file");
+  }
+  if (error) throw ToolRefused("cannot read the code list " + path.string() + ": " + error.message());
+  if (!std::filesystem::is_regular_file(status)) {
+    throw ToolRefused("the code list " + path.string() + " is not a file");
+  }
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) throw ToolRefused("cannot read the code list " + path.string() + ": " + error.message());
+  if (size > LARGEST_CODE_LIST) {
+    throw ToolRefused("the code list " + path.string() + " is larger than any code list can be (8 MiB)");
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw ToolRefused("cannot read the code list " + path.string());
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string text(static_cast<std::size_t>(size), '\0');
+  if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size())) || in.peek() != EOF) {
+    throw ToolRefused("cannot read the code list " + path.string() + " (it changed while it was read)");
+  }
+  return text;
 }
 
 // The code description records of the request's list, or why they cannot
 // be built.
 std::vector<CodeDescriptionRecord> code_records(const InitRequest& request) {
-  const std::string source = request.codes_file ? read_text_file(*request.codes_file) : std::string();
+  const std::string source = request.codes_file ? read_code_list_file(*request.codes_file) : std::string();
   const std::string name = request.codes_file ? request.codes_file->string() : "the built-in code list";
   try {
     const CodeList list = parse_code_list(request.codes_file ? std::string_view(source) : builtin_code_list());
@@ -127,15 +145,16 @@ std::string new_installation(const std::filesystem::path& directory, const InitR
     write_master_information(master->file(), *request.master);
   }
 
-  // Everything is written; only now does any file take its name.
-  for (ReplacementFile& file : empty_files) file.flush();
-  counts.flush();
-  if (master) master->flush();
-  codes.data.commit();
-  codes.index.commit();
-  for (ReplacementFile& file : empty_files) file.commit();
-  if (master) master->commit();
-  counts.commit();
+  // Everything is written; only now does any file take its name, all in
+  // one commit. EOD04.DAT comes last: it is what makes the directory an
+  // installation.
+  FileCommit commit(directory, "init: a new installation");
+  commit.replace(codes.data);
+  commit.replace(codes.index);
+  for (ReplacementFile& file : empty_files) commit.replace(file);
+  if (master) commit.replace(*master);
+  commit.replace(counts);
+  commit.commit();
 
   std::ostringstream made;
   made << "made a new installation: " << codes.entry_count << " code description records, empty working files";
@@ -150,14 +169,17 @@ std::string rebuild_codes(const std::filesystem::path& directory, const InitRequ
         "init changed nothing");
   }
   CodeDescriptionFiles codes = prepare_code_description_files(directory, code_records(request));
-  // The count in EOD04.DAT is checked before the code files are replaced:
-  // an EOD04.DAT without record 1 stops the rebuild with nothing changed.
-  RecordFile(directory / std::string(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH).read_required(1);
-  codes.data.commit();
-  codes.index.commit();
-  update_entry_counts(directory / std::string(EOD04_FILE), [&](EntryCountsRecord& record) {
-    record.values[EntryCountValue::code_index_count] = codes.entry_count;
-  });
+  // An EOD04.DAT without record 1 stops the rebuild with nothing changed.
+  ReplacementFile counts =
+      updated_entry_counts(directory / std::string(EOD04_FILE), [&](EntryCountsRecord& record) {
+        record.values[EntryCountValue::code_index_count] = codes.entry_count;
+      });
+
+  FileCommit commit(directory, "init: the code description files rebuilt");
+  commit.replace(codes.data);
+  commit.replace(codes.index);
+  commit.replace(counts);
+  commit.commit();
   return "rebuilt the code files: " + std::to_string(codes.entry_count) + " code description records";
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "foundation/commit_journal.h"
 #include "foundation/index_file.h"
 #include "foundation/replacement_file.h"
 #include "foundation/text.h"
@@ -96,9 +97,9 @@ class WorkingFileUpdate {
     index_->flush();
   }
 
-  void commit() {
-    data_.commit();
-    index_->commit();
+  void commit_into(FileCommit& commit) {
+    commit.replace(data_);
+    commit.replace(*index_);
   }
 
   std::uint32_t entry_count() const { return static_cast<std::uint32_t>(entries_.size()); }
@@ -202,9 +203,11 @@ std::string run_sample(const std::filesystem::path& data_directory, const Sample
     working_counts.values[WORKING_FILES[i].count_value] = files[i].entry_count();
   }
   counts.file().write(1, encode_entry_counts_over(old_counts, working_counts));
-  counts.flush();
-  for (WorkingFileUpdate& file : files) file.commit();
-  counts.commit();
+  // The records, their indexes and their counts take their places together.
+  FileCommit commit(data_directory, "sample: a month of incidents appended");
+  for (WorkingFileUpdate& file : files) file.commit_into(commit);
+  commit.replace(counts);
+  commit.commit();
 
   return "added " + std::to_string(month.incidents.size()) + " incident reports for " + month_text(request) +
          " (incidents from " + std::to_string(numbering.first_incident_number) + "), " +

@@ -79,20 +79,20 @@ std::uint32_t whole_count(double value) {
   return static_cast<std::uint32_t>(rounded);
 }
 
-void update_entry_counts(const std::filesystem::path& eod04, const std::function<void(EntryCountsRecord&)>& change) {
+ReplacementFile updated_entry_counts(const std::filesystem::path& eod04,
+                                     const std::function<void(EntryCountsRecord&)>& change) {
   std::error_code error;
   const bool exists = std::filesystem::exists(eod04, error);
   if (error) throw PlatformError("cannot look for " + eod04.string(), error.message());
-  // Opening would create the file; the counts of an installation are never
-  // made up here.
+  // The counts of an installation are never made up here.
   if (!exists) throw PlatformError(eod04.string(), "the file is missing");
 
-  RecordFile file(eod04, ENTRY_COUNTS_RECORD_LENGTH);
-  const std::string old_bytes = file.read_required(1);
+  ReplacementFile updated(eod04, ENTRY_COUNTS_RECORD_LENGTH, ReplacementFile::Start::from_current_contents);
+  const std::string old_bytes = updated.file().read_required(1);
   EntryCountsRecord record = decode_entry_counts(old_bytes);
   change(record);
-  file.write(1, encode_entry_counts_over(old_bytes, record));
-  file.sync();
+  updated.file().write(1, encode_entry_counts_over(old_bytes, record));
+  return updated;
 }
 
 std::string encode_entry_counts_over(std::string_view old_bytes, const EntryCountsRecord& record) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "foundation/record_file.h"
+#include "foundation/replacement_file.h"
 
 namespace firedesk {
 
@@ -74,13 +75,15 @@ std::string read_installed_entry_counts(const std::filesystem::path& data_direct
 // (above 4294967295), are corrupt counts: PlatformError.
 std::uint32_t whole_count(double value);
 
-// Changes values of EOD04.DAT record 1 in place: opens the file, reads
-// record 1, lets `change` alter the record, writes all ten values back to
-// record 1, flushes and closes. Values that `change` leaves as they were are
-// written back byte for byte as read, and so are bytes 40 to 74. A missing
-// EOD04.DAT, or one without record 1, is a PlatformError, and the file is
-// left as it was.
-void update_entry_counts(const std::filesystem::path& eod04, const std::function<void(EntryCountsRecord&)>& change);
+// EOD04.DAT with values of record 1 changed, as a replacement for the
+// caller to commit with the files the counts describe: record 1 is read,
+// `change` alters it, and all ten values are written back to record 1 of
+// the replacement. Values that `change` leaves as they were keep their bytes
+// exactly, and so do bytes 40 to 74 and the other records. A missing
+// EOD04.DAT, or one without record 1, is a PlatformError, and nothing is
+// created.
+ReplacementFile updated_entry_counts(const std::filesystem::path& eod04,
+                                     const std::function<void(EntryCountsRecord&)>& change);
 
 // The bytes of `record` written over a record that held `old_bytes`: every
 // value it leaves as it was keeps its old bytes exactly (a zero may have

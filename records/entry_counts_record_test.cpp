@@ -87,7 +87,7 @@ TEST(WholeCount, RoundsAndRefusesCorruptCounts) {
   EXPECT_EQ(whole_count(-std::numeric_limits<double>::infinity()), 0u);
 }
 
-TEST(UpdateEntryCounts, ChangesOneValueAndKeepsEveryOtherByte) {
+TEST(UpdatedEntryCounts, ChangesOneValueAndKeepsEveryOtherByte) {
   testing::TempDirectory dir;
   const std::string record1 = sample_bytes();
   const std::string record2 = with_unused(std::string(40, '\x01'));
@@ -95,23 +95,26 @@ TEST(UpdateEntryCounts, ChangesOneValueAndKeepsEveryOtherByte) {
   testing::write_file(dir / EOD04_FILE, record1 + record2 + record3);
 
   // A restore of an incident file of 37 records.
-  update_entry_counts(dir / EOD04_FILE, [](EntryCountsRecord& counts) { counts.values[incident_count] = 37; });
+  ReplacementFile updated =
+      updated_entry_counts(dir / EOD04_FILE, [](EntryCountsRecord& counts) { counts.values[incident_count] = 37; });
+  EXPECT_EQ(testing::read_file(dir / EOD04_FILE), record1 + record2 + record3);
+  updated.commit();
 
   std::string expected = record1;
   expected.replace(0, 4, "\x00\x00\x14\x86", 4);
   EXPECT_EQ(testing::read_file(dir / EOD04_FILE), expected + record2 + record3);
 }
 
-TEST(UpdateEntryCounts, AMissingFileOrRecordIsReportedAndNothingIsCreated) {
+TEST(UpdatedEntryCounts, AMissingFileOrRecordIsReportedAndNothingIsCreated) {
   testing::TempDirectory dir;
   bool changed = false;
   const auto change = [&changed](EntryCountsRecord&) { changed = true; };
-  EXPECT_THROW(update_entry_counts(dir / EOD04_FILE, change), PlatformError);
+  EXPECT_THROW(updated_entry_counts(dir / EOD04_FILE, change), PlatformError);
   EXPECT_FALSE(std::filesystem::exists(dir / EOD04_FILE));
 
   testing::write_file(dir / EOD04_FILE, std::string(74, ' '));
-  EXPECT_THROW(update_entry_counts(dir / EOD04_FILE, change), PlatformError);
-  EXPECT_EQ(testing::read_file(dir / EOD04_FILE), std::string(74, ' '));
+  EXPECT_THROW(updated_entry_counts(dir / EOD04_FILE, change), PlatformError);
+  EXPECT_EQ(testing::snapshot(dir.path()), (testing::DirectorySnapshot{{"EOD04.DAT", std::string(74, ' ')}}));
   EXPECT_FALSE(changed);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/commit_journal.h"
 #include "foundation/index_file.h"
 #include "records/month_end_files.h"
 #include "records/transfer_line_file.h"
@@ -9,6 +10,9 @@
 namespace firedesk {
 
 namespace {
+
+// ZKR04901.DAT and the eight month-end files with their indexes.
+constexpr std::size_t MONTH_END_FILE_COUNT = 17;
 
 template <typename Action>
 void for_each_month_end_file(const std::filesystem::path& data_directory, Action action) {
@@ -33,15 +37,22 @@ EntryCountsRecord counts_of(const EntryCountsRecord& record1,
 }  // namespace
 
 void empty_month_end_files(const std::filesystem::path& data_directory) {
-  for_each_month_end_file(data_directory, [](const std::filesystem::path& path, std::size_t record_length) {
-    RecordFile::create_empty(path, record_length);
+  std::vector<ReplacementFile> empty_files;
+  empty_files.reserve(MONTH_END_FILE_COUNT);
+  for_each_month_end_file(data_directory, [&](const std::filesystem::path& path, std::size_t record_length) {
+    empty_files.emplace_back(path, record_length);
   });
-  sync_directory(data_directory);
+  FileCommit commit(data_directory, "EDTMONTH: the month-end files emptied");
+  for (ReplacementFile& file : empty_files) commit.replace(file);
+  commit.commit();
 }
 
 void delete_month_end_files(const std::filesystem::path& data_directory) {
-  for_each_month_end_file(data_directory, [](const std::filesystem::path& path, std::size_t) { remove_file(path); });
-  sync_directory(data_directory);
+  FileCommit commit(data_directory, "EDTMONTH: the month-end files deleted after errors");
+  for_each_month_end_file(data_directory, [&](const std::filesystem::path& path, std::size_t) {
+    commit.remove(path.filename().string());
+  });
+  commit.commit();
 }
 
 MonthEndTable::MonthEndTable(const std::filesystem::path& data_directory, const WorkingFile& layout)
@@ -58,11 +69,11 @@ void MonthEndTable::append(std::string_view record, std::string_view key) {
   records_.append(record);
 }
 
-void MonthEndTable::flush_into(std::vector<ReplacementFile*>& replacements) {
+void MonthEndTable::flush_into(FileCommit& commit) {
   records_.flush();
   entries_.flush();
-  replacements.push_back(&data_);
-  replacements.push_back(&index_);
+  commit.replace(data_);
+  commit.replace(index_);
 }
 
 MonthEndOutput::MonthEndOutput(const std::filesystem::path& data_directory)
@@ -80,23 +91,23 @@ void MonthEndOutput::write_transfer_line(const TransferLine& line) {
 }
 
 void MonthEndOutput::keep(std::string_view record1) {
-  // The copies are on the disk before the first takes its place; then
-  // EOD04.DAT counts them, and the transfer lines come last, once the
-  // counts are on the disk too.
-  std::vector<ReplacementFile*> copies;
-  for (auto* tables : {&month_, &carried_}) {
-    for (auto& table : *tables) table->flush_into(copies);
-  }
-  transfer_lines_.flush();
-  ReplacementFile::commit_together(copies);
-
   const EntryCountsRecord record1_values = decode_entry_counts(record1);
-  RecordFile eod04(data_directory_ / std::string(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
-  eod04.write(MONTH_COUNTS_RECORD, encode_entry_counts_over(record1, counts_of(record1_values, month_)));
-  eod04.write(CARRIED_COUNTS_RECORD, encode_entry_counts_over(record1, counts_of(record1_values, carried_)));
-  eod04.sync();
-  ReplacementFile* transfer_file = &transfer_file_;
-  ReplacementFile::commit_together(std::span(&transfer_file, 1));
+  ReplacementFile eod04(data_directory_ / std::string(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH,
+                        ReplacementFile::Start::from_current_contents);
+  eod04.file().write(MONTH_COUNTS_RECORD, encode_entry_counts_over(record1, counts_of(record1_values, month_)));
+  eod04.file().write(CARRIED_COUNTS_RECORD, encode_entry_counts_over(record1, counts_of(record1_values, carried_)));
+  transfer_lines_.flush();
+
+  // The copies, their counts and the transfer lines take their places
+  // together; the transfer lines are named last, since their presence is
+  // what tells the NFIRS diskette function that the edit list ran clean.
+  FileCommit commit(data_directory_, "EDTMONTH: the month-end files kept");
+  for (auto* tables : {&month_, &carried_}) {
+    for (auto& table : *tables) table->flush_into(commit);
+  }
+  commit.replace(eod04);
+  commit.replace(transfer_file_);
+  commit.commit();
 }
 
 }  // namespace firedesk

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/commit_journal.h"
 #include "foundation/record_appender.h"
 #include "foundation/replacement_file.h"
 #include "records/entry_counts_record.h"
@@ -18,11 +19,12 @@ namespace firedesk {
 
 // Makes the seventeen month-end files (ZKR04901.DAT and ZKR06401 to
 // ZKR06504, .DAT and .IDX) empty, creating those that are missing, so that
-// nothing of an earlier run stays while this one has not succeeded.
+// nothing of an earlier run stays while this one has not succeeded. All
+// seventeen change in one commit.
 void empty_month_end_files(const std::filesystem::path& data_directory);
 
-// Deletes the seventeen month-end files: after a run that found problems
-// the month cannot be closed.
+// Deletes the seventeen month-end files, in one commit: after a run that
+// found problems the month cannot be closed.
 void delete_month_end_files(const std::filesystem::path& data_directory);
 
 // One month-end data file and its index. A record and its index entry (the
@@ -37,8 +39,8 @@ class MonthEndTable {
   std::uint32_t record_count() const { return records_.records_written(); }
 
   // Writes what is gathered and adds the data file and the index to the
-  // replacements to be committed.
-  void flush_into(std::vector<ReplacementFile*>& replacements);
+  // commit.
+  void flush_into(FileCommit& commit);
 
  private:
   const WorkingFile& layout_;
@@ -70,8 +72,8 @@ class MonthEndOutput {
   // Puts every file in its place and records the counts in EOD04.DAT
   // records 2 (the month's files) and 3 (the carried files), with values 5
   // to 10 and the unused bytes as in `record1`, the bytes of record 1 read at
-  // the start. The transfer lines come last, since their presence is what
-  // tells the NFIRS diskette function that the edit list ran without error.
+  // the start: the sixteen copies, EOD04.DAT and the transfer lines in one
+  // commit, so that a kill leaves all of them or none.
   void keep(std::string_view record1);
 
  private:
