@@ -17,6 +17,7 @@
 #include "platform/command_line.h"
 #include "platform/headless_terminal.h"
 #include "platform/installation.h"
+#include "platform/interrupted_step.h"
 #include "platform/key_check.h"
 #include "platform/key_script.h"
 #include "platform/launcher.h"
@@ -88,6 +89,7 @@ void run(const CommandLine& command, std::vector<ScriptStep> keys, Drives& drive
 // they work on the data directory's files and print what they did.
 int run_data_tool(const CommandLine& command, const std::filesystem::path& data_directory) {
   try {
+    finish_interrupted_step(data_directory, std::cerr);
     std::string done;
     if (command.tool == "init") {
       done = run_init(data_directory, parse_init_arguments(command.tool_arguments));
@@ -129,6 +131,7 @@ int main_with(const std::vector<std::string>& arguments) {
 
   Drives drives = drives_from_settings(data_directory);
   try {
+    finish_interrupted_step(data_directory, std::cerr);
     run(command, std::move(keys), drives, data_directory);
     return EXIT_LEFT_SUITE;
   } catch (const KeyScriptExhausted& error) {
