@@ -241,6 +241,9 @@ TEST_F(InitCodes, RefusesABadListOrMasterInformationAndChangesNoByte) {
   write_file(lists_ / "BAD.TXT", "TABLE 1052100 SITUATION\n1052100 1A X\n");
   write_file(lists_ / "EMPTY.TXT", "");
   write_file(lists_ / "COMMENTS.TXT", "# our own list\n\n");
+  // Larger than any code list, without taking the disk: a file with a hole.
+  write_file(lists_ / "HUGE.TXT", "TABLE");
+  std::filesystem::resize_file(lists_ / "HUGE.TXT", 9 * 1024 * 1024);
   struct Case {
     std::vector<std::string> arguments;
     std::string message;
@@ -250,6 +253,9 @@ TEST_F(InitCodes, RefusesABadListOrMasterInformationAndChangesNoByte) {
       {{"--codes", (lists_ / "NONE.TXT").string()}, "cannot read the code list"},
       {{"--codes", (lists_ / "EMPTY.TXT").string()}, "EMPTY.TXT: holds no TABLE line"},
       {{"--codes", (lists_ / "COMMENTS.TXT").string()}, "COMMENTS.TXT: holds no TABLE line"},
+      {{"--codes", (lists_ / "HUGE.TXT").string()}, "larger than any code list can be"},
+      {{"--codes", "/dev/zero"}, "the code list /dev/zero is not a file"},
+      {{"--codes", lists_.path().string()}, "is not a file"},
       {{"--codes", codes_file(), "--id", "FD2", "--name", "OTHER"}, "master information"},
       {{"--id", "FD2", "--name", "OTHER", "--codes"}, "master information"},
   };
