@@ -143,7 +143,9 @@ void sort_record_file(const std::filesystem::path& file, std::size_t record_leng
   if (bytes.size() / record_length > UINT32_MAX) {
     throw PlatformError("sort file " + file.string(), "it holds more records than the sort can number");
   }
-  const std::filesystem::path work = file.string() + ".sorting";
+  // A work file killed half-written is removed at the next start, with
+  // every other temporary named this way.
+  const std::filesystem::path work = file.string() + ".NEW";
   try {
     write_whole_file(work, sorted_records(bytes, record_length));
     rename_file(work, file);
