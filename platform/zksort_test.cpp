@@ -56,7 +56,7 @@ TEST(Zksort, RefusesAndLeavesTheFileAsItWas) {
 
   // The sorted file cannot be written: the file to sort stays as it was.
   write_file(dir / "BLOCKED.IDX", "BA");
-  std::filesystem::create_directories(dir / "BLOCKED.IDX.sorting" / "in the way");
+  std::filesystem::create_directories(dir / "BLOCKED.IDX.NEW" / "in the way");
   EXPECT_THROW(sort_record_file(dir / "BLOCKED.IDX", 1), PlatformError);
   EXPECT_EQ(read_file(dir / "BLOCKED.IDX"), "BA");
 }
