@@ -26,16 +26,67 @@ std::string record_text(std::uint32_t record_number, const std::filesystem::path
   return "record " + std::to_string(record_number) + " of " + path.string();
 }
 
-int open_file(const std::filesystem::path& path, int flags) {
+std::string kind_of_file(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  return "not a regular file";
+}
+
+// Only regular files hold records. The open does not wait (a FIFO with no
+// writer would block a plain open for ever); once the file is known to be
+// regular, its reads and writes block as usual.
+int open_regular_file(const std::filesystem::path& path, int flags) {
   int fd;
   do {
-    fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | flags, 0666);
+    fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     const int error = errno;
     throw_errno(error, "cannot open " + path.string());
   }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw_errno(error, "cannot open " + path.string());
+  }
+  if (!S_ISREG(status.st_mode)) {
+    ::close(fd);
+    throw PlatformError("cannot open " + path.string(), kind_of_file(status.st_mode) + ", not a file of records");
+  }
+  const int status_flags = ::fcntl(fd, F_GETFL);
+  if (status_flags < 0 || ::fcntl(fd, F_SETFL, status_flags & ~O_NONBLOCK) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw_errno(error, "cannot open " + path.string());
+  }
   return fd;
+}
+
+int open_file(const std::filesystem::path& path, int flags) { return open_regular_file(path, O_RDWR | flags); }
+
+// Writes all of `bytes` at `start`. A short write is carried on from where it
+// stopped, so that the write that cannot go on reports why (ENOSPC, "No
+// space left on device", on a full disk). `what_failed` names the write for
+// the message and is called only on failure.
+template <typename WhatFailed>
+void write_fully(int fd, std::string_view bytes, std::uint64_t start, const WhatFailed& what_failed) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(start + done));
+    if (put < 0) {
+      const int error = errno;
+      if (error == EINTR) continue;
+      throw_errno(error, what_failed());
+    }
+    // A regular file takes at least one byte or says why not; retrying a
+    // write that took nothing could go on for ever.
+    if (put == 0) throw PlatformError(what_failed(), "the system took none of the bytes and gave no reason");
+    done += static_cast<std::size_t>(put);
+  }
 }
 
 }  // namespace
@@ -142,17 +193,7 @@ void RecordFile::write(std::uint32_t record_number, std::string_view record) {
 }
 
 void RecordFile::write_at(std::uint64_t start, std::string_view bytes, std::uint32_t record_number) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t put = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(start + done));
-    if (put < 0) {
-      const int error = errno;
-      if (error == EINTR) continue;
-      throw_errno(error, "cannot write " + record_text(record_number, path_));
-    }
-    if (put == 0) throw PlatformError("cannot write " + record_text(record_number, path_), "short write");
-    done += static_cast<std::size_t>(put);
-  }
+  write_fully(fd_, bytes, start, [&] { return "cannot write " + record_text(record_number, path_); });
 }
 
 std::string RecordFile::read_all_records() {
@@ -193,6 +234,51 @@ void RecordFile::sync() {
   if (::fsync(fd_) != 0) {
     const int error = errno;
     throw_errno(error, "cannot flush " + path_.string());
+  }
+}
+
+namespace {
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() { ::close(fd_); }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+void copy_bytes(const std::filesystem::path& from, const std::filesystem::path& to) {
+  const FileDescriptor source(open_regular_file(from, O_RDONLY));
+  const FileDescriptor target(open_regular_file(to, O_WRONLY | O_CREAT | O_TRUNC));
+  std::string buffer(64 * 1024, '\0');
+  std::uint64_t copied = 0;
+  for (;;) {
+    const ssize_t got = ::read(source.get(), buffer.data(), buffer.size());
+    if (got < 0) {
+      const int error = errno;
+      if (error == EINTR) continue;
+      throw_errno(error, "cannot read " + from.string());
+    }
+    if (got == 0) break;
+    write_fully(target.get(), std::string_view(buffer.data(), static_cast<std::size_t>(got)), copied,
+                [&] { return "cannot copy " + from.string() + " to " + to.string(); });
+    copied += static_cast<std::uint64_t>(got);
+  }
+}
+
+}  // namespace
+
+void copy_file_contents(const std::filesystem::path& from, const std::filesystem::path& to) {
+  try {
+    copy_bytes(from, to);
+  } catch (...) {
+    // What was copied is of no use; the failure is the one to report.
+    (void)::unlink(to.c_str());
+    throw;
   }
 }
 

@@ -18,10 +18,13 @@ enum class RecordStatus : int { ok = 0, beyond_end = -1 };
 // divided by L; a partial record at the end is never read as a record.
 //
 // Opening a file that does not exist creates it empty, as the suite's
-// programs expect. The file is open from construction until the object goes
-// (move-only). Every failure of the system (open, read, write, a short write
-// such as a full disk, fsync) throws PlatformError naming the file and the
-// reason.
+// programs expect. Only a regular file is opened: a directory, a FIFO or a
+// device of that name is a PlatformError, and the open never waits (for a
+// FIFO's other end, say). The file is open from construction until the
+// object goes (move-only). Every failure of the system (open, read, write,
+// fsync) throws PlatformError naming the file and the reason as the system
+// gave it; a write cut short is carried on until it completes or fails, so
+// that a full disk is named as such ("No space left on device").
 class RecordFile {
  public:
   // Opens `path` for reading and writing, creating it empty when missing.
@@ -95,6 +98,13 @@ class RecordFile {
   int fd_ = -1;
   std::uint64_t reads_ = 0;
 };
+
+// Copies the bytes of the regular file `from` to `to`, a temporary of the
+// caller's: a file of that name is replaced. On any failure (a full disk
+// halfway, say) `to` is removed and the PlatformError names the cause as
+// the system gave it ("No space left on device"). Nothing is flushed: the
+// caller flushes `to` before it relies on it.
+void copy_file_contents(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Deletes a file. A file that is not there is fine; any other failure is a
 // PlatformError.

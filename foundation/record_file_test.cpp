@@ -1,6 +1,7 @@
 #include "foundation/record_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -8,12 +9,14 @@
 #include <string>
 
 #include "foundation/platform_error.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/temp_directory.h"
 
 namespace firedesk {
 namespace {
 
 using testing::read_file;
+using testing::SmallDisk;
 using testing::TempDirectory;
 using testing::write_file;
 
@@ -108,11 +111,74 @@ TEST(RecordFile, SystemFailuresArePlatformErrorsNamingTheFile) {
   EXPECT_NE(message.find(unreachable.string()), std::string::npos) << message;
   EXPECT_NE(message.find("No such file or directory"), std::string::npos) << message;
 
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand in for a full disk";
-  RecordFile full("/dev/full", 10);
-  message = message_of([&] { full.write(1, "0123456789"); });
-  EXPECT_NE(message.find("record 1 of /dev/full"), std::string::npos) << message;
+  SmallDisk disk(64 * 1024);
+  if (!disk.mounted()) GTEST_SKIP() << disk.why_not();
+  RecordFile full(disk / "DATA.DAT", 1000);
+  const std::string record(1000, 'r');
+  std::uint32_t written = 0;
+  message = message_of([&] {
+    for (;;) full.write(++written, record);
+  });
+  EXPECT_NE(message.find("cannot write record " + std::to_string(written) + " of " + (disk / "DATA.DAT").string()),
+            std::string::npos)
+      << message;
   EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
+}
+
+TEST(RecordFile, RefusesAnythingButARegularFileWithoutWaiting) {
+  TempDirectory directory;
+  ASSERT_EQ(::mkfifo((directory / "FIFO.DAT").c_str(), 0600), 0);
+  std::filesystem::create_directory(directory / "DIRECTORY.DAT");
+  struct Case {
+    std::filesystem::path path;
+    std::string kind;
+  };
+  for (const Case& c : {Case{directory / "FIFO.DAT", "a FIFO"}, Case{directory / "DIRECTORY.DAT", "Is a directory"},
+                        Case{"/dev/null", "a character device"}}) {
+    if (!std::filesystem::exists(c.path)) continue;
+    for (const auto& open : std::initializer_list<std::function<void()>>{
+             [&] { RecordFile file(c.path, 10); }, [&] { RecordFile::open_existing(c.path, 10); }}) {
+      const std::string message = message_of(open);
+      EXPECT_NE(message.find("cannot open " + c.path.string()), std::string::npos) << message;
+      EXPECT_NE(message.find(c.kind), std::string::npos) << message;
+    }
+  }
+}
+
+TEST(FileHelpers, CopyFileContentsCopiesEveryByte) {
+  TempDirectory directory;
+  std::string bytes;
+  for (int i = 0; i < 200000; ++i) bytes += static_cast<char>(i * 7);
+  write_file(directory / "ZKR04003.DAT", bytes);
+  write_file(directory / "ZKR04003.DAT.NEW", "left from earlier, and longer than nothing");
+  write_file(directory / "EMPTY.DAT", "");
+  copy_file_contents(directory / "ZKR04003.DAT", directory / "ZKR04003.DAT.NEW");
+  copy_file_contents(directory / "EMPTY.DAT", directory / "EMPTY.DAT.NEW");
+  EXPECT_EQ(read_file(directory / "ZKR04003.DAT.NEW"), bytes);
+  EXPECT_EQ(read_file(directory / "EMPTY.DAT.NEW"), "");
+}
+
+TEST(FileHelpers, CopyFileContentsFailingLeavesNoCopy) {
+  TempDirectory directory;
+  ASSERT_EQ(::mkfifo((directory / "FIFO.DAT").c_str(), 0600), 0);
+  write_file(directory / "FIFO.DAT.NEW", "stale");
+  // No writer is on the FIFO: a plain open for reading would wait for one.
+  std::string message = message_of([&] { copy_file_contents(directory / "FIFO.DAT", directory / "FIFO.DAT.NEW"); });
+  EXPECT_NE(message.find("cannot open " + (directory / "FIFO.DAT").string() + ": a FIFO"), std::string::npos)
+      << message;
+  EXPECT_FALSE(std::filesystem::exists(directory / "FIFO.DAT.NEW"));
+
+  message = message_of([&] { copy_file_contents(directory / "MISSING.DAT", directory / "MISSING.DAT.NEW"); });
+  EXPECT_NE(message.find("No such file or directory"), std::string::npos) << message;
+  EXPECT_FALSE(std::filesystem::exists(directory / "MISSING.DAT.NEW"));
+
+  SmallDisk disk(64 * 1024);
+  if (!disk.mounted()) GTEST_SKIP() << disk.why_not();
+  write_file(directory / "ZKR04001.DAT", std::string(200 * 1024, 'i'));
+  message = message_of([&] { copy_file_contents(directory / "ZKR04001.DAT", disk / "ZKR04001.DAT.NEW"); });
+  EXPECT_NE(message.find("cannot copy " + (directory / "ZKR04001.DAT").string()), std::string::npos) << message;
+  EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
+  EXPECT_FALSE(std::filesystem::exists(disk / "ZKR04001.DAT.NEW"));
 }
 
 TEST(RecordFile, CreateEmptyStartsAfresh) {
