@@ -16,8 +16,7 @@ void copy_contents(const std::filesystem::path& from, const std::filesystem::pat
     if (error) throw PlatformError("cannot look for " + from.string(), error.message());
     return;
   }
-  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
-  if (error) throw PlatformError("cannot copy " + from.string() + " to " + to.string(), error.message());
+  copy_file_contents(from, to);
 }
 
 }  // namespace
