@@ -30,8 +30,9 @@ const std::optional<CodeDescriptionRecord>& CodeDescriptionTable::record(std::st
 }
 
 CodeDescriptionTable open_code_descriptions(const std::filesystem::path& data_directory) {
-  RecordFile eod04(data_directory / std::string(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
-  const EntryCountsRecord counts = decode_entry_counts(eod04.read_required(1));
+  // Read before the code files are opened, so that without the counts
+  // nothing is created.
+  const EntryCountsRecord counts = decode_entry_counts(read_installed_entry_counts(data_directory));
   return CodeDescriptionTable(data_directory, whole_count(counts.values[EntryCountValue::code_index_count]));
 }
 

@@ -38,8 +38,8 @@ class CodeDescriptionTable {
 
 // The table of a data directory, searched with the code index count that
 // EOD04.DAT record 1 keeps (value 6, rounded to a whole number), as every
-// program that prints descriptions opens it. An EOD04.DAT without record 1
-// is a PlatformError.
+// program that prints descriptions opens it. A missing EOD04.DAT, or one
+// without record 1, is a PlatformError, and no file is created.
 CodeDescriptionTable open_code_descriptions(const std::filesystem::path& data_directory);
 
 // The description of a code: the record under `record_key`, the code as the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/platform_error.h"
 #include "records/code_description_files.h"
 #include "records/code_list.h"
 #include "records/code_table_keys.h"
@@ -73,6 +74,12 @@ TEST_F(CodeDescriptionLookup, OpensWithTheCountThatEod04Keeps) {
   CodeDescriptionTable table = open_code_descriptions(dir_.path());
   EXPECT_NE(look_up_code_description(table, "1052110", "11", 2), "");
   EXPECT_EQ(look_up_code_description(table, "10521X0", "05", 2), "");
+}
+
+TEST(CodeDescriptionTable, WithoutEod04NothingIsOpenedOrCreated) {
+  testing::TempDirectory dir;
+  EXPECT_THROW(open_code_descriptions(dir.path()), PlatformError);
+  EXPECT_TRUE(testing::snapshot(dir.path()).empty());
 }
 
 TEST(CodeDescriptionTable, MissingFilesGiveNoDescriptions) {
