@@ -68,22 +68,17 @@ SortHandoffRecord decode_sort_handoff(std::string_view bytes) {
   return record;
 }
 
-void write_sort_handoff(const std::filesystem::path& data_directory, const SortHandoffRecord& record) {
+ReplacementFile prepare_sort_handoff(const std::filesystem::path& data_directory, const SortHandoffRecord& record) {
   const std::string bytes = encode_sort_handoff(record);
-  const std::filesystem::path target = handoff_path(data_directory);
-  const std::filesystem::path work = target.string() + ".NEW";
-  try {
-    RecordFile file = RecordFile::create_empty(work, SORT_HANDOFF_RECORD_LENGTH);
-    file.write(1, bytes);
-    file.sync();
-  } catch (...) {
-    // The half-written work file holds nothing of value; the old hand-off
-    // file is untouched.
-    std::error_code ignored;
-    std::filesystem::remove(work, ignored);
-    throw;
-  }
-  rename_file(work, target);
+  ReplacementFile replacement(handoff_path(data_directory), SORT_HANDOFF_RECORD_LENGTH);
+  replacement.file().write(1, bytes);
+  replacement.flush();
+  return replacement;
+}
+
+void write_sort_handoff(const std::filesystem::path& data_directory, const SortHandoffRecord& record) {
+  ReplacementFile replacement = prepare_sort_handoff(data_directory, record);
+  replacement.commit();
 }
 
 std::optional<SortHandoffRecord> peek_sort_handoff(const std::filesystem::path& data_directory) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/replacement_file.h"
+
 namespace firedesk {
 
 // The sort hand-off file: what a program leaves for the program that runs
@@ -45,8 +47,13 @@ SortHandoffRecord decode_sort_handoff(std::string_view bytes);
 // Writes the record as the whole of ZKSORTK.DAT in `data_directory`,
 // replacing a file left from earlier: the new file is written and flushed
 // under a temporary name and renamed over the old one. PlatformError on
-// failure.
+// failure, and the file is left as it was.
 void write_sort_handoff(const std::filesystem::path& data_directory, const SortHandoffRecord& record);
+
+// The record as the new contents of ZKSORTK.DAT, written and flushed but not
+// yet in its place: for a step that puts it in place together with the file
+// it asks to be sorted (FileCommit), so that a failure leaves neither.
+ReplacementFile prepare_sort_handoff(const std::filesystem::path& data_directory, const SortHandoffRecord& record);
 
 // The hand-off record, if one is present, and the file is deleted in any
 // case: a missing file, an empty one and one shorter than a record all mean

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "foundation/platform_error.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/temp_directory.h"
 
 namespace firedesk {
 namespace {
 
 using testing::read_file;
+using testing::SmallDisk;
 using testing::TempDirectory;
 using testing::write_file;
 
@@ -84,6 +86,35 @@ TEST(SortHandoff, WritingReplacesAFileLeftFromEarlier) {
   EXPECT_EQ(read_file(directory / "ZKSORTK.DAT"), encode_sort_handoff(menu));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 1) << "no temporary file is left";
   EXPECT_EQ(read_sort_handoff(directory.path()), menu);
+}
+
+TEST(SortHandoff, APreparedRecordTakesItsPlaceOnlyWhenCommitted) {
+  TempDirectory directory;
+  write_file(directory / "ZKSORTK.DAT", encode_sort_handoff(CALLLIST_REQUEST));
+  const SortHandoffRecord menu{"TOOLMENU", '2', "TOOLMENU", 0};
+  { ReplacementFile abandoned = prepare_sort_handoff(directory.path(), menu); }
+  EXPECT_EQ(testing::snapshot(directory.path()),
+            (testing::DirectorySnapshot{{"ZKSORTK.DAT", encode_sort_handoff(CALLLIST_REQUEST)}}));
+  ReplacementFile prepared = prepare_sort_handoff(directory.path(), menu);
+  EXPECT_EQ(read_file(directory / "ZKSORTK.DAT"), encode_sort_handoff(CALLLIST_REQUEST));
+  prepared.commit();
+  EXPECT_EQ(testing::snapshot(directory.path()),
+            (testing::DirectorySnapshot{{"ZKSORTK.DAT", encode_sort_handoff(menu)}}));
+}
+
+TEST(SortHandoff, AFullDiskIsNamedAndLeavesTheFileAsItWas) {
+  SmallDisk disk(64 * 1024);
+  if (!disk.mounted()) GTEST_SKIP() << disk.why_not();
+  write_file(disk / "ZKSORTK.DAT", encode_sort_handoff(CALLLIST_REQUEST));
+  disk.fill();
+  const testing::DirectorySnapshot before = testing::snapshot(disk.path());
+  try {
+    write_sort_handoff(disk.path(), {"TOOLMENU", '2', "TOOLMENU", 0});
+    ADD_FAILURE() << "the hand-off was written on a full disk";
+  } catch (const PlatformError& error) {
+    EXPECT_NE(std::string(error.what()).find("No space left on device"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(testing::snapshot(disk.path()), before);
 }
 
 TEST(SortHandoff, UnwritableDirectoryIsAPlatformError) {

@@ -26,6 +26,9 @@ class SmallDisk {
   const std::filesystem::path& path() const { return directory_.path(); }
   std::filesystem::path operator/(std::string_view name) const { return directory_ / name; }
 
+  // Fills what is left of the disk with a file FILLER, to its last byte.
+  void fill() const;
+
  private:
   TempDirectory directory_;
   bool mounted_ = false;
