@@ -87,7 +87,7 @@ std::vector<std::string> required_items(const std::filesystem::path& path, std::
 
 }  // namespace
 
-void write_text_line(const std::filesystem::path& path, std::string_view line) {
+ReplacementFile prepare_text_line(const std::filesystem::path& path, std::string_view line) {
   if (line.find_first_of(LINE_END) != std::string_view::npos) {
     throw std::invalid_argument("a line for " + path.string() + " holds a line end");
   }
@@ -95,10 +95,16 @@ void write_text_line(const std::filesystem::path& path, std::string_view line) {
   bytes += LINE_END;
   ReplacementFile replacement(path, bytes.size());
   replacement.file().write(1, bytes);
+  replacement.flush();
+  return replacement;
+}
+
+void write_text_line(const std::filesystem::path& path, std::string_view line) {
+  ReplacementFile replacement = prepare_text_line(path, line);
   replacement.commit();
 }
 
-void write_quoted_line(const std::filesystem::path& path, const std::vector<std::string>& items) {
+ReplacementFile prepare_quoted_line(const std::filesystem::path& path, const std::vector<std::string>& items) {
   std::string line;
   for (const std::string& item : items) {
     if (item.find_first_of("\"\r\n") != std::string::npos) {
@@ -109,7 +115,12 @@ void write_quoted_line(const std::filesystem::path& path, const std::vector<std:
     line += item;
     line += '"';
   }
-  write_text_line(path, line);
+  return prepare_text_line(path, line);
+}
+
+void write_quoted_line(const std::filesystem::path& path, const std::vector<std::string>& items) {
+  ReplacementFile replacement = prepare_quoted_line(path, items);
+  replacement.commit();
 }
 
 std::optional<std::vector<std::string>> read_quoted_line(const std::filesystem::path& path) {
@@ -118,9 +129,14 @@ std::optional<std::vector<std::string>> read_quoted_line(const std::filesystem::
   return split_items(*line);
 }
 
+ReplacementFile prepare_report_date_range(const std::filesystem::path& data_directory, const ReportDateRange& range) {
+  return prepare_quoted_line(data_directory / REPORT_DATES_FILE, {range.from_month, range.from_day, range.from_year,
+                                                                  range.to_month, range.to_day, range.to_year});
+}
+
 void write_report_date_range(const std::filesystem::path& data_directory, const ReportDateRange& range) {
-  write_quoted_line(data_directory / REPORT_DATES_FILE,
-                    {range.from_month, range.from_day, range.from_year, range.to_month, range.to_day, range.to_year});
+  ReplacementFile replacement = prepare_report_date_range(data_directory, range);
+  replacement.commit();
 }
 
 std::optional<ReportDateRange> read_report_date_range(const std::filesystem::path& data_directory) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/replacement_file.h"
+
 namespace firedesk {
 
 // One-line text files that pass a few items from one program to the next:
@@ -22,6 +24,12 @@ void write_text_line(const std::filesystem::path& path, std::string_view line);
 // double quote, a CR or a LF could not be read back as one item
 // (std::invalid_argument).
 void write_quoted_line(const std::filesystem::path& path, const std::vector<std::string>& items);
+
+// The same lines as new contents of `path`, written and flushed but not yet
+// in place: for a step that puts the file in place together with others
+// (FileCommit), so that a failure leaves none of them.
+ReplacementFile prepare_text_line(const std::filesystem::path& path, std::string_view line);
+ReplacementFile prepare_quoted_line(const std::filesystem::path& path, const std::vector<std::string>& items);
 
 // The items of the file's first line, nullopt when the file does not exist.
 // The line ends at CR LF, a lone LF or CR, or the end of the file. Items are
@@ -47,6 +55,7 @@ struct ReportDateRange {
 // PlatformError naming the file. Removing the file is the caller's
 // (remove_file).
 void write_report_date_range(const std::filesystem::path& data_directory, const ReportDateRange& range);
+ReplacementFile prepare_report_date_range(const std::filesystem::path& data_directory, const ReportDateRange& range);
 std::optional<ReportDateRange> read_report_date_range(const std::filesystem::path& data_directory);
 
 // TESTDATE.DAT: the month-end date of the monthly reports, three items of two

@@ -80,6 +80,17 @@ TEST(ReportDateFiles, RoundTripInTheirFiles) {
   EXPECT_EQ(read_report_month_end(dir.path()), month_end);
 }
 
+TEST(ReportDateFiles, APreparedRangeTakesItsPlaceOnlyWhenCommitted) {
+  testing::TempDirectory dir;
+  const ReportDateRange range{"03", "01", "86", "03", "31", "86"};
+  { ReplacementFile abandoned = prepare_report_date_range(dir.path(), range); }
+  EXPECT_TRUE(testing::snapshot(dir.path()).empty());
+  ReplacementFile prepared = prepare_report_date_range(dir.path(), range);
+  EXPECT_FALSE(std::filesystem::exists(dir / REPORT_DATES_FILE));
+  prepared.commit();
+  EXPECT_EQ(read_report_date_range(dir.path()), range);
+}
+
 TEST(ReportDateFiles, AWrongNumberOfItemsIsReportedWithTheFileName) {
   testing::TempDirectory dir;
   testing::write_file(dir / TEST_DATE_FILE, "06,30\r\n");
