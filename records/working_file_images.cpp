@@ -1,26 +1,71 @@
 #include "records/working_file_images.h"
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <system_error>
+
+#include "foundation/platform_error.h"
+#include "foundation/record_file.h"
+#include "records/working_file_check.h"
+
 namespace firedesk {
 
 namespace {
 
+struct FileRead {
+  RecordImage records;
+  std::size_t trailing_bytes = 0;
+};
+
+// The whole records of a file; opening it would create a missing one, so a
+// missing file is an empty image instead.
+FileRead read_if_present(const std::filesystem::path& path, std::size_t record_length) {
+  std::error_code error;
+  const std::uintmax_t length = std::filesystem::file_size(path, error);
+  if (error == std::errc::no_such_file_or_directory) {
+    return FileRead{RecordImage(std::string(), record_length, path.filename().string()), 0};
+  }
+  if (error) throw PlatformError("cannot read " + path.string(), error.message());
+  RecordFile file(path, record_length);
+  return FileRead{RecordImage::read(file), static_cast<std::size_t>(length % record_length)};
+}
+
+// The value of EOD04.DAT record 1 that counts the file's index, as a number
+// of entries.
+std::uint32_t kept_entry_count(const EntryCountsRecord& counts, const WorkingFile& file) {
+  const double value = counts.values[file.count_value];
+  if (std::isnan(value) || std::round(value) > static_cast<double>(std::numeric_limits<std::uint32_t>::max())) {
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.7g", value);
+    throw PlatformError(std::string(EOD04_FILE) + " record 1 value " + std::to_string(file.count_value + 1) +
+                            " (the entry count of " + std::string(file.index_file) + ")",
+                        std::string(shown) + " is not a number of entries");
+  }
+  return whole_count(value);
+}
+
 WorkingFileImage read_working_file(const std::filesystem::path& data_directory, const WorkingFile& file,
                                    const EntryCountsRecord& counts) {
-  RecordFile data(data_directory / std::string(file.data_file), file.record_length);
-  RecordFile index(data_directory / std::string(file.index_file), index_record_length(file.key_length));
-  return WorkingFileImage{RecordImage::read(data), IndexImage::read(index, file.key_length),
-                          whole_count(counts.values[file.count_value])};
+  const std::uint32_t search_count = kept_entry_count(counts, file);
+  FileRead data = read_if_present(data_directory / std::string(file.data_file), file.record_length);
+  FileRead index = read_if_present(data_directory / std::string(file.index_file), index_record_length(file.key_length));
+  return WorkingFileImage{std::move(data.records), IndexImage(std::move(index.records), file.key_length), search_count,
+                          index.trailing_bytes};
 }
 
 }  // namespace
 
 WorkingFileImages read_working_files(const std::filesystem::path& data_directory, const EntryCountsRecord& counts) {
-  return WorkingFileImages{
+  WorkingFileImages files{
       read_working_file(data_directory, INCIDENT_FILE, counts),
       read_working_file(data_directory, CIVILIAN_CASUALTY_FILE, counts),
       read_working_file(data_directory, COMMENT_FILE, counts),
       read_working_file(data_directory, FIRE_SERVICE_CASUALTY_FILE, counts),
   };
+  check_working_files(files);
+  return files;
 }
 
 CasualtyReport find_casualty_report(const WorkingFileImages& files, std::string_view report_number,

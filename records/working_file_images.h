@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -20,11 +21,13 @@ struct WorkingFileImage {
   // The entry count of the index that searches by key use: the file's
   // value of EOD04.DAT record 1, not the length of the index.
   std::uint32_t search_count = 0;
+  // Bytes at the end of the index file that make no whole entry: a file cut
+  // short, or one with a piece of an entry added.
+  std::size_t index_trailing_bytes = 0;
 };
 
 // The four working files of the month in memory, for a pass over the whole
-// month (the incident edit). Opening a missing working file creates it
-// empty, as every program of the suite does.
+// month (the incident edit, the incident list).
 struct WorkingFileImages {
   WorkingFileImage incidents;
   WorkingFileImage civilian_casualties;
@@ -32,6 +35,13 @@ struct WorkingFileImages {
   WorkingFileImage fire_service_casualties;
 };
 
+// The working files as they stand, with the entry counts of `counts`
+// (EOD04.DAT record 1), checked against each other (check_working_files)
+// before any pass may build on them. A missing file reads as an empty one
+// and is not created, so a pass that stops here leaves the directory as it
+// found it. A count that is no number of entries (NaN, or beyond what a
+// record number can be) is a PlatformError naming the EOD04.DAT value and
+// the index it counts; so is every mismatch, and a file that cannot be read.
 WorkingFileImages read_working_files(const std::filesystem::path& data_directory, const EntryCountsRecord& counts);
 
 // Casualty report `casualty_number` of a report: casualty numbers run through

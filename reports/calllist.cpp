@@ -7,8 +7,9 @@
 #include "foundation/text_field.h"
 #include "records/code_descriptions.h"
 #include "records/date_files.h"
+#include "records/entry_counts_record.h"
 #include "records/report_indexes.h"
-#include "records/working_files.h"
+#include "records/working_file_images.h"
 #include "reports/incident_list.h"
 
 namespace firedesk {
@@ -35,12 +36,11 @@ bool print_another_report(Console& console) {
 }
 
 // Every run of the list, until the operator wants no more.
-void print_runs(ProgramContext& context, IncidentList& list) {
-  RecordFile incidents(context.data_file(INCIDENT_FILE.data_file), INCIDENT_FILE.record_length);
+void print_runs(ProgramContext& context, IncidentList& list, const RecordImage& incidents) {
   RecordFile index(context.data_file(INCIDENT_LIST_INDEX_FILE), INCIDENT_LIST_INDEX_RECORD_LENGTH);
   do {
     show_please_wait(context.console);
-    list.print_run(RecordImage::read(index), RecordImage::read(incidents));
+    list.print_run(RecordImage::read(index), incidents);
   } while (print_another_report(context.console));
 }
 
@@ -48,10 +48,14 @@ void print_runs(ProgramContext& context, IncidentList& list) {
 
 NextProgram run_calllist(ProgramContext& context) {
   start_program(context.console);
+  // Checked before the date range is taken, so that a damaged month leaves
+  // the list to be started again once it is mended.
+  const WorkingFileImages files = read_working_files(
+      context.data_directory, decode_entry_counts(read_installed_entry_counts(context.data_directory)));
   CodeDescriptionTable codes = open_code_descriptions(context.data_directory);
   const ReportDateRange range = take_report_date_range(context.data_directory);
   IncidentList list(context.printer, range, codes);
-  print_runs(context, list);
+  print_runs(context, list, files.incidents.records);
   list.end_list();
   context.console.screen().clear();
   write_sort_handoff(context.data_directory, SortHandoffRecord{"XXXXXXXX", 'X', "XXXXXXXX", 0});

@@ -24,9 +24,8 @@ constexpr std::array SCREENS = {MONTH_END_DATE_SCREEN};
 
 // The edit pass with the month-end files built alongside; they take their
 // places only when no problem was found.
-bool edit_and_build(ProgramContext& context, const MasterInformationRecord& master, int end_date,
-                    std::string_view record1) {
-  const WorkingFileImages files = read_working_files(context.data_directory, decode_entry_counts(record1));
+bool edit_and_build(ProgramContext& context, const WorkingFileImages& files, const MasterInformationRecord& master,
+                    int end_date, std::string_view record1) {
   MonthEndOutput output(context.data_directory);
   MonthEndBuild build(files, output, master.fire_department_id);
   const EditRun run{EditMode::month_end, end_date, master.fire_department_name, master.submit_ambulance_reports};
@@ -65,11 +64,13 @@ NextProgram back_to_month_end_menu(const ProgramContext& context) {
 NextProgram run_edtmonth(ProgramContext& context) {
   Console& console = context.console;
   start_program(console);
-  // Without the master information and the entry counts the run stops
-  // before it has changed anything.
+  // Without the master information and the entry counts, or with working
+  // files that disagree with them or with each other, the run stops before
+  // it has changed anything.
   const MasterInformationRecord master = read_installed_master_information(context.data_directory);
   const std::string record1 = read_installed_entry_counts(context.data_directory);
   show_please_wait(console, 11, 35);
+  const WorkingFileImages files = read_working_files(context.data_directory, decode_entry_counts(record1));
   // Nothing of an earlier run may stay once this one has begun: until it
   // ends without a problem the month cannot be closed.
   empty_month_end_files(context.data_directory);
@@ -80,7 +81,7 @@ NextProgram run_edtmonth(ProgramContext& context) {
   show_please_wait(console);
   const int end_date = month_end_date(date.entered_month(), date.entered_year());
 
-  if (!edit_and_build(context, master, end_date, record1)) {
+  if (!edit_and_build(context, files, master, end_date, record1)) {
     confirm_no_errors(console);
   } else {
     delete_month_end_files(context.data_directory);

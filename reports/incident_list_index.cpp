@@ -3,19 +3,14 @@
 #include <string>
 
 #include "foundation/index_file.h"
-#include "foundation/record_file.h"
-#include "foundation/record_image.h"
 #include "foundation/replacement_file.h"
 #include "records/incident_master_record.h"
 #include "records/report_indexes.h"
-#include "records/working_files.h"
 
 namespace firedesk {
 
-std::uint32_t build_incident_list_index(const std::filesystem::path& data_directory, int from_date, int thru_date) {
-  RecordFile incident_file(data_directory / std::string(INCIDENT_FILE.data_file), INCIDENT_RECORD_LENGTH);
-  const RecordImage incidents = RecordImage::read(incident_file);
-
+std::uint32_t build_incident_list_index(const std::filesystem::path& data_directory, const RecordImage& incidents,
+                                        int from_date, int thru_date) {
   std::string entries;
   std::uint32_t entry_count = 0;
   IncidentMasterRecord incident;

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "foundation/record_image.h"
+
 namespace firedesk {
 
 // Builds ZKR04001.RDX afresh for the incident list: one entry for each
-// incident of ZKR04001.DAT dated from `from_date` through `thru_date`
+// incident of `incidents` (ZKR04001.DAT, read with the other working files
+// and checked against them) dated from `from_date` through `thru_date`
 // (yymmdd numbers, both included), in record order, for the sort program to
 // put into date and alarm time order. An incident's date is its year, month
 // and day as stored, read as one number; incidents marked deleted ("X") are
@@ -14,6 +17,7 @@ namespace firedesk {
 // index is still a list (of no incidents). The index takes its place in one
 // step, complete, so a failure leaves the one before. Returns the number of
 // entries written.
-std::uint32_t build_incident_list_index(const std::filesystem::path& data_directory, int from_date, int thru_date);
+std::uint32_t build_incident_list_index(const std::filesystem::path& data_directory, const RecordImage& incidents,
+                                        int from_date, int thru_date);
 
 }  // namespace firedesk

@@ -6,6 +6,7 @@
 
 #include "records/incident_master_record.h"
 #include "records/report_indexes.h"
+#include "records/working_file_images.h"
 #include "reports/edit_test_month.h"
 #include "tests/support/temp_directory.h"
 
@@ -28,7 +29,8 @@ class IncidentListIndex : public ::testing::Test {
   std::string build(int from_date, int thru_date) {
     write_file(dir_ / "ZKR04001.DAT", incidents_);
     write_file(dir_ / "ZKR04001.RDX", "an index of an earlier list");
-    build_incident_list_index(dir_.path(), from_date, thru_date);
+    build_incident_list_index(dir_.path(), RecordImage(incidents_, INCIDENT_RECORD_LENGTH, "ZKR04001.DAT"), from_date,
+                              thru_date);
     return read_file(dir_ / "ZKR04001.RDX");
   }
 
@@ -57,7 +59,8 @@ TEST_F(IncidentListIndex, SelectsNothingForARangeWithoutIncidentsOrOneBackToFron
 }
 
 TEST_F(IncidentListIndex, AMissingIncidentFileIsAMonthWithoutIncidents) {
-  EXPECT_EQ(build_incident_list_index(dir_.path(), 860101, 860131), 0U);
+  const WorkingFileImages files = read_working_files(dir_.path(), EntryCountsRecord{});
+  EXPECT_EQ(build_incident_list_index(dir_.path(), files.incidents.records, 860101, 860131), 0U);
   EXPECT_EQ(read_file(dir_ / "ZKR04001.RDX"), "");
 }
 

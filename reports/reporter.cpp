@@ -123,11 +123,14 @@ std::optional<NextProgram> Reporter::incident_list_by_dates() {
   paint_screen(console_, SCREENS, DATE_RANGE);
   if (!enter_date_range(console_, range_)) return std::nullopt;
   show_please_wait(console_);
+  // Checked before the list writes any of its files.
+  const WorkingFileImages files = read_working_files(
+      context_.data_directory, decode_entry_counts(read_installed_entry_counts(context_.data_directory)));
   write_report_date_range(
       context_.data_directory,
       ReportDateRange{two_digits(range_.from_month), two_digits(range_.from_day), two_digits(range_.from_year),
                       two_digits(range_.thru_month), two_digits(range_.thru_day), two_digits(range_.thru_year)});
-  build_incident_list_index(context_.data_directory, range_.from_date(), range_.thru_date());
+  build_incident_list_index(context_.data_directory, files.incidents.records, range_.from_date(), range_.thru_date());
   write_sort_handoff(context_.data_directory,
                      SortHandoffRecord{"CALLLIST", '0', std::string(INCIDENT_LIST_INDEX_FILE),
                                        static_cast<double>(INCIDENT_LIST_INDEX_RECORD_LENGTH)});

@@ -1,0 +1,164 @@
+#include "records/working_file_check.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/platform_error.h"
+#include "records/comment_page_record.h"
+#include "records/incident_master_record.h"
+
+namespace firedesk {
+
+namespace {
+
+bool is_printable(char c) { return c >= 0x20 && c <= 0x7E; }
+
+// A text for a message, in quotes, each byte a terminal could not show
+// written as \xNN, so that a damaged file cannot garble the report of it.
+std::string shown_text(std::string_view text) {
+  std::string shown = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      shown += '\\';
+      shown += c;
+    } else if (is_printable(c)) {
+      shown += c;
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
+      shown += escaped;
+    }
+  }
+  return shown + "\"";
+}
+
+// What the check needs of each record type: how to decode it, its key, and
+// the texts of it that the NFIRS transfer lines carry (reports/transfer_lines.cpp
+// builds lines 10 to 53 from these; codes and digits fields always read as
+// digits, and the one-letter marks are translated, so only texts can carry a
+// damaged byte into the file).
+struct IncidentRecords {
+  using Record = IncidentMasterRecord;
+  static constexpr std::string_view KEY_NAME = "report number";
+  static void decode(std::string_view bytes, Record& record) { decode_incident_record(bytes, record); }
+  static const std::string& key(const Record& record) { return record.report_number; }
+  template <class Check>
+  static void transfer_texts(const Record& r, Check&& check) {
+    check("report number", r.report_number);
+    check("incident month", r.incident_month);
+    check("incident day", r.incident_day);
+    check("incident year", r.incident_year);
+    check("incident address", r.incident_address);
+    check("occupant name", r.occupant_name);
+    check("room or apartment", r.room_or_apt);
+    check("owner name", r.owner_name);
+    check("owner address", r.owner_address);
+    check("inspection district", r.inspection_district);
+    check("shift", r.shift);
+    check("estimated dollar loss", r.estimated_dollar_loss);
+  }
+};
+
+struct CivilianCasualtyRecords {
+  using Record = CivilianCasualtyRecord;
+  static constexpr std::string_view KEY_NAME = "casualty key";
+  static void decode(std::string_view bytes, Record& record) { record = decode_civilian_casualty(bytes); }
+  static const std::string& key(const Record& record) { return record.casualty_key; }
+  template <class Check>
+  static void transfer_texts(const Record& r, Check&& check) {
+    check("last name", r.last_name);
+    check("first name", r.first_name);
+    check("middle initial", std::string_view(&r.middle_initial, 1));
+    check("birth month", r.birth_month);
+    check("birth year", r.birth_year);
+    check("address", r.address);
+  }
+};
+
+struct FireServiceCasualtyRecords {
+  using Record = FireServiceCasualtyRecord;
+  static constexpr std::string_view KEY_NAME = "casualty key";
+  static void decode(std::string_view bytes, Record& record) { record = decode_fire_service_casualty(bytes); }
+  static const std::string& key(const Record& record) { return record.casualty_key; }
+  template <class Check>
+  static void transfer_texts(const Record& r, Check&& check) {
+    check("name", r.name);
+  }
+};
+
+// Comment pages stay in the department: none of their texts is sent.
+struct CommentRecords {
+  using Record = CommentPageRecord;
+  static constexpr std::string_view KEY_NAME = "comment key";
+  static void decode(std::string_view bytes, Record& record) { record = decode_comment_page(bytes); }
+  static const std::string& key(const Record& record) { return record.comment_key; }
+  template <class Check>
+  static void transfer_texts(const Record&, Check&&) {}
+};
+
+void check_counts(const WorkingFileImage& file) {
+  const std::string& index = file.index.name();
+  if (file.index_trailing_bytes != 0) {
+    throw PlatformError(index, "its last " + std::to_string(file.index_trailing_bytes) +
+                                   " bytes make no whole entry (the file is cut short or has a piece added)");
+  }
+  if (file.index.entry_count() != file.search_count) {
+    throw PlatformError(index, "holds " + std::to_string(file.index.entry_count()) + " entries, but " +
+                                   std::string(EOD04_FILE) + " counts " + std::to_string(file.search_count));
+  }
+}
+
+template <class Records>
+void check_working_file(const WorkingFileImage& file) {
+  check_counts(file);
+  const std::string& data = file.records.name();
+  auto entry_name = [&](std::uint32_t entry_number) {
+    return file.index.name() + " entry " + std::to_string(entry_number);
+  };
+  typename Records::Record record;
+  IndexEntry previous;
+  for (std::uint32_t entry_number = 1; entry_number <= file.index.entry_count(); ++entry_number) {
+    IndexEntry entry = file.index.entry(entry_number);
+    auto names_record = [&] { return "names record " + std::to_string(entry.record_number) + " of " + data; };
+    const std::optional<std::string_view> bytes = file.records.record(entry.record_number);
+    if (!bytes) {
+      throw PlatformError(entry_name(entry_number),
+                          names_record() + ", which holds " + std::to_string(file.records.record_count()) + " records");
+    }
+    Records::decode(*bytes, record);
+    if (Records::key(record) != entry.key) {
+      throw PlatformError(entry_name(entry_number), names_record() + ", whose " + std::string(Records::KEY_NAME) +
+                                                        " is " + shown_text(Records::key(record)) + ", not " +
+                                                        shown_text(entry.key));
+    }
+    if (entry_number > 1 && entry.key < previous.key) {
+      throw PlatformError(entry_name(entry_number),
+                          "its key " + shown_text(entry.key) + " is below " + shown_text(previous.key) + " of entry " +
+                              std::to_string(entry_number - 1) + ": the index is out of order");
+    }
+    Records::transfer_texts(record, [&](std::string_view field, std::string_view text) {
+      const auto bad = std::find_if_not(text.begin(), text.end(), is_printable);
+      if (bad == text.end()) return;
+      char shown[5];
+      std::snprintf(shown, sizeof shown, "0x%02X", static_cast<unsigned char>(*bad));
+      throw PlatformError(data + " record " + std::to_string(entry.record_number),
+                          "the " + std::string(field) + " " + shown_text(text) + " holds byte " + shown +
+                              ", which is not a printable character");
+    });
+    previous = std::move(entry);
+  }
+}
+
+}  // namespace
+
+void check_working_files(const WorkingFileImages& files) {
+  check_working_file<IncidentRecords>(files.incidents);
+  check_working_file<CivilianCasualtyRecords>(files.civilian_casualties);
+  check_working_file<CommentRecords>(files.comments);
+  check_working_file<FireServiceCasualtyRecords>(files.fire_service_casualties);
+}
+
+}  // namespace firedesk
