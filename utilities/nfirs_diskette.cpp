@@ -8,12 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/commit_journal.h"
 #include "foundation/drives.h"
 #include "foundation/function_keys.h"
 #include "foundation/index_file.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_appender.h"
 #include "foundation/record_image.h"
+#include "foundation/replacement_file.h"
 #include "foundation/screen_table.h"
 #include "foundation/screen_waits.h"
 #include "foundation/sort_handoff.h"
@@ -222,18 +224,25 @@ std::optional<NextProgram> start_nfirs_diskette(ProgramContext& context, RecordF
   }
 
   const RecordImage line_image = RecordImage::read(*lines);
-  RecordFile index = RecordFile::create_empty(context.data_file(TRANSFER_INDEX_FILE), TRANSFER_INDEX_RECORD_LENGTH);
-  RecordAppender entries(index);
+  ReplacementFile index(context.data_file(TRANSFER_INDEX_FILE), TRANSFER_INDEX_RECORD_LENGTH);
+  RecordAppender entries(index.file());
   for (std::uint32_t i = 1; i <= line_count; ++i) {
     entries.append(encode_transfer_index_entry(line_image.required_record(i), i));
   }
   entries.flush();
-  index.sync();
-  write_sort_handoff(context.data_directory,
-                     SortHandoffRecord{.next_program = "TOOLMENU",
-                                       .restart_point = '3',
-                                       .sort_file_name = std::string(TRANSFER_INDEX_FILE),
-                                       .sort_record_length = static_cast<double>(TRANSFER_INDEX_RECORD_LENGTH)});
+  ReplacementFile handoff =
+      prepare_sort_handoff(context.data_directory,
+                           SortHandoffRecord{.next_program = "TOOLMENU",
+                                             .restart_point = '3',
+                                             .sort_file_name = std::string(TRANSFER_INDEX_FILE),
+                                             .sort_record_length = static_cast<double>(TRANSFER_INDEX_RECORD_LENGTH)});
+  // The index and the request to sort it take their places together: a
+  // failure on the way (a full disk) leaves neither, and an index left from
+  // an abandoned transfer as it was.
+  FileCommit commit(context.data_directory, "TOOLMENU: the NFIRS transfer index handed to the sort");
+  commit.replace(index);
+  commit.replace(handoff);
+  commit.commit();
   return hand_over("ZKSORT");
 }
 

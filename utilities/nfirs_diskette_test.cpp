@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <numeric>
 #include <random>
 
@@ -14,6 +16,7 @@
 #include "records/master_information_record.h"
 #include "records/transfer_line_file.h"
 #include "tests/support/program_run.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/temp_directory.h"
 #include "utilities/transfer_index.h"
 
@@ -77,8 +80,14 @@ testing::DirectorySnapshot data_files(const std::filesystem::path& directory) {
   return files;
 }
 
+// A data directory on a disk of its own, to fill.
+struct SmallDataDisk : testing::SmallDisk {
+  SmallDataDisk() : SmallDisk(1024 * 1024) {}
+};
+
 // The two runs of TOOLMENU with the ZKSORT run between them, over one key
 // script, on a data directory with FDMAST.DAT and ZKR04901.DAT.
+template <typename Directory = TempDirectory>
 class NfirsRig {
  public:
   NfirsRig(const std::vector<std::string>& records, std::string_view keys, std::string_view department = "12345") {
@@ -118,7 +127,7 @@ class NfirsRig {
   }
   std::string screen_row(int row) const { return terminal->screen().row_text(row); }
 
-  TempDirectory dir;
+  Directory dir;
   Drives drives;
   std::unique_ptr<HeadlessTerminal> terminal;
 
@@ -198,6 +207,34 @@ TEST(NfirsDiskette, AnIndexThatDoesNotMatchTheLinesFailsBeforeAnyQuestion) {
   EXPECT_THROW(rig.second_run(), PlatformError);
   EXPECT_FALSE(std::filesystem::exists(rig.dir / TRANSFER_INDEX_FILE));
   EXPECT_TRUE(std::filesystem::is_empty(rig.dir / "disk1"));
+}
+
+// Each data file by name with a hash of its bytes, short enough to show
+// when two differ.
+std::map<std::string, std::size_t> fingerprints(const std::filesystem::path& directory) {
+  std::map<std::string, std::size_t> hashes;
+  for (const auto& [name, bytes] : data_files(directory)) hashes[name] = std::hash<std::string>{}(bytes);
+  return hashes;
+}
+
+TEST(NfirsDiskette, AFullDiskInTheFirstRunLeavesTheIndexAndTheHandOffAsTheyWere) {
+  // 3000 lines make an index of 17 pages. With no page free the index fails;
+  // with 17, the hand-off; with 18, the commit journal.
+  for (const std::size_t pages_free : {0, 17, 18}) {
+    NfirsRig<SmallDataDisk> rig(month_of_lines(3000).records, "<ENTER>");
+    if (!rig.dir.mounted()) GTEST_SKIP() << rig.dir.why_not();
+    // The index of a transfer abandoned at the drive prompt.
+    write_file(rig.dir / TRANSFER_INDEX_FILE, std::string(23 * 3000, 'I'));
+    rig.dir.fill(pages_free * 4096);
+    const std::map<std::string, std::size_t> before = fingerprints(rig.dir.path());
+    try {
+      rig.first_run();
+      ADD_FAILURE() << "the index was handed to the sort with " << pages_free << " pages free";
+    } catch (const PlatformError& error) {
+      EXPECT_NE(std::string(error.what()).find("No space left on device"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(fingerprints(rig.dir.path()), before) << pages_free << " pages free";
+  }
 }
 
 TEST(NfirsDiskette, AnIdThatCannotNameTheFileIsRefusedInEitherRun) {

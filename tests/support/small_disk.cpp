@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -20,19 +22,22 @@ SmallDisk::SmallDisk(std::size_t bytes) {
   }
 }
 
-void SmallDisk::fill() const {
+void SmallDisk::fill(std::size_t bytes_free) const {
+  struct statvfs status {};
+  if (::statvfs(path().c_str(), &status) != 0) throw std::runtime_error("cannot measure " + path().string());
+  const std::size_t available = static_cast<std::size_t>(status.f_bavail) * status.f_frsize;
+  if (bytes_free > available) throw std::runtime_error("the disk " + path().string() + " is too small to fill");
   const int fd = ::open((*this / "FILLER").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   if (fd < 0) throw std::runtime_error("cannot make the filler of " + path().string());
   const std::string block(4096, 'F');
-  // The last write that fits only in part is cut short; the one after it
-  // fails.
-  ssize_t put;
-  do {
-    put = ::write(fd, block.data(), block.size());
-  } while (put > 0);
-  const int error = put < 0 ? errno : ENOSPC;
+  std::size_t left = available - bytes_free;
+  while (left > 0) {
+    const ssize_t put = ::write(fd, block.data(), std::min(left, block.size()));
+    if (put <= 0) break;
+    left -= static_cast<std::size_t>(put);
+  }
   ::close(fd);
-  if (error != ENOSPC) throw std::runtime_error("filling " + path().string() + ": " + std::strerror(error));
+  if (left > 0) throw std::runtime_error("cannot fill " + path().string());
 }
 
 SmallDisk::~SmallDisk() {

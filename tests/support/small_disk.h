@@ -26,8 +26,9 @@ class SmallDisk {
   const std::filesystem::path& path() const { return directory_.path(); }
   std::filesystem::path operator/(std::string_view name) const { return directory_ / name; }
 
-  // Fills what is left of the disk with a file FILLER, to its last byte.
-  void fill() const;
+  // Fills the disk with a file FILLER, leaving `bytes_free` of it free (0:
+  // up to its last byte).
+  void fill(std::size_t bytes_free = 0) const;
 
  private:
   TempDirectory directory_;
