@@ -3,16 +3,14 @@
 #include <string>
 
 #include "foundation/index_file.h"
-#include "foundation/replacement_file.h"
 #include "records/incident_master_record.h"
 #include "records/report_indexes.h"
 
 namespace firedesk {
 
-std::uint32_t build_incident_list_index(const std::filesystem::path& data_directory, const RecordImage& incidents,
-                                        int from_date, int thru_date) {
+ReplacementFile prepare_incident_list_index(const std::filesystem::path& data_directory, const RecordImage& incidents,
+                                            int from_date, int thru_date) {
   std::string entries;
-  std::uint32_t entry_count = 0;
   IncidentMasterRecord incident;
   for (std::uint32_t record_number = 1; record_number <= incidents.record_count(); ++record_number) {
     decode_incident_record(*incidents.record(record_number), incident);
@@ -23,11 +21,18 @@ std::uint32_t build_incident_list_index(const std::filesystem::path& data_direct
         entries,
         incident_list_key(incident.incident_year, incident.incident_month, incident.incident_day, incident.alarm_time),
         record_number, INCIDENT_LIST_KEY_LENGTH);
-    ++entry_count;
   }
 
   ReplacementFile index(data_directory / std::string(INCIDENT_LIST_INDEX_FILE), INCIDENT_LIST_INDEX_RECORD_LENGTH);
   index.file().append_records(entries);
+  index.flush();
+  return index;
+}
+
+std::uint32_t build_incident_list_index(const std::filesystem::path& data_directory, const RecordImage& incidents,
+                                        int from_date, int thru_date) {
+  ReplacementFile index = prepare_incident_list_index(data_directory, incidents, from_date, thru_date);
+  const std::uint32_t entry_count = index.file().record_count();
   index.commit();
   return entry_count;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "foundation/record_image.h"
+#include "foundation/replacement_file.h"
 
 namespace firedesk {
 
@@ -19,5 +20,11 @@ namespace firedesk {
 // entries written.
 std::uint32_t build_incident_list_index(const std::filesystem::path& data_directory, const RecordImage& incidents,
                                         int from_date, int thru_date);
+
+// The same index written in full and flushed but not yet in place, for a
+// step that puts it in place together with the files that go with it
+// (FileCommit).
+ReplacementFile prepare_incident_list_index(const std::filesystem::path& data_directory, const RecordImage& incidents,
+                                            int from_date, int thru_date);
 
 }  // namespace firedesk

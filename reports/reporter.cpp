@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/commit_journal.h"
 #include "foundation/function_keys.h"
 #include "foundation/numeric_field.h"
 #include "foundation/opening_notice.h"
+#include "foundation/replacement_file.h"
 #include "foundation/screen_table.h"
 #include "foundation/screen_waits.h"
 #include "foundation/sort_handoff.h"
@@ -126,14 +128,22 @@ std::optional<NextProgram> Reporter::incident_list_by_dates() {
   // Checked before the list writes any of its files.
   const WorkingFileImages files = read_working_files(
       context_.data_directory, decode_entry_counts(read_installed_entry_counts(context_.data_directory)));
-  write_report_date_range(
+  ReplacementFile dates = prepare_report_date_range(
       context_.data_directory,
       ReportDateRange{two_digits(range_.from_month), two_digits(range_.from_day), two_digits(range_.from_year),
                       two_digits(range_.thru_month), two_digits(range_.thru_day), two_digits(range_.thru_year)});
-  build_incident_list_index(context_.data_directory, files.incidents.records, range_.from_date(), range_.thru_date());
-  write_sort_handoff(context_.data_directory,
-                     SortHandoffRecord{"CALLLIST", '0', std::string(INCIDENT_LIST_INDEX_FILE),
-                                       static_cast<double>(INCIDENT_LIST_INDEX_RECORD_LENGTH)});
+  ReplacementFile index = prepare_incident_list_index(context_.data_directory, files.incidents.records,
+                                                      range_.from_date(), range_.thru_date());
+  ReplacementFile handoff = prepare_sort_handoff(
+      context_.data_directory, SortHandoffRecord{"CALLLIST", '0', std::string(INCIDENT_LIST_INDEX_FILE),
+                                                 static_cast<double>(INCIDENT_LIST_INDEX_RECORD_LENGTH)});
+  // The three take their places together: a failure on the way (a full
+  // disk) leaves none of them, and the files of an earlier list as they were.
+  FileCommit commit(context_.data_directory, "REPORTER: the incident list handed to the sort");
+  commit.replace(dates);
+  commit.replace(index);
+  commit.replace(handoff);
+  commit.commit();
   return hand_over("ZKSORT");
 }
 

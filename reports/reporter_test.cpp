@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "foundation/field_editors_test.h"
+#include "foundation/platform_error.h"
 #include "foundation/sort_handoff.h"
 #include "platform/installation.h"
 #include "tests/support/program_run.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/temp_directory.h"
 
 namespace firedesk {
@@ -21,7 +23,13 @@ using testing::ProgramRun;
 using testing::read_file;
 using testing::TempDirectory;
 
+// A data directory on a disk of its own, to fill.
+struct SmallDataDisk : testing::SmallDisk {
+  SmallDataDisk() : SmallDisk(512 * 1024) {}
+};
+
 // One REPORTER run over a key script in a fresh installation.
+template <typename Directory = TempDirectory>
 struct ReporterRig {
   explicit ReporterRig(std::string_view keys) : terminal(parse_key_script(keys), drives, dir.path()) {
     run_init(dir.path(), parse_init_arguments({"--id", "17001", "--name", "SPRINGFIELD FIRE DEPARTMENT"}));
@@ -33,7 +41,7 @@ struct ReporterRig {
   const std::vector<std::chrono::milliseconds>& pauses() const { return run_->clock.pauses; }
   std::string screen_id_at_key(std::size_t n) const { return terminal.before_key(n).row_text(1).substr(0, 10); }
 
-  TempDirectory dir;
+  Directory dir;
   Drives drives;
   testing::RecordingTerminal terminal;
 
@@ -82,6 +90,26 @@ TEST(Reporter, TheIncidentListAsksZksortToSortItsIndexForCalllist) {
   EXPECT_EQ(read_file(rig.dir / "RPTDAT.DAT"), "\"12\",\"15\",\"85\",\"01\",\"01\",\"86\"\r\n");
   EXPECT_EQ(read_sort_handoff(rig.dir.path()), (SortHandoffRecord{"CALLLIST", '0', "ZKR04001.RDX", 18}));
   EXPECT_EQ(read_file(rig.dir / "ZKR04001.RDX"), "");
+}
+
+TEST(Reporter, AFullDiskLeavesTheFilesOfAnEarlierIncidentListAsTheyWere) {
+  // With no page free the date range fails; with one, the hand-off (the
+  // index of an empty month takes no page); with two, the commit journal.
+  for (const std::size_t pages_free : {0, 1, 2}) {
+    ReporterRig<SmallDataDisk> rig("1030186033186Y");
+    if (!rig.dir.mounted()) GTEST_SKIP() << rig.dir.why_not();
+    testing::write_file(rig.dir / "RPTDAT.DAT", "\"02\",\"01\",\"86\",\"02\",\"28\",\"86\"\r\n");
+    testing::write_file(rig.dir / "ZKR04001.RDX", "8602010800000001  ");
+    rig.dir.fill(pages_free * 4096);
+    const testing::DirectorySnapshot before = testing::snapshot(rig.dir.path());
+    try {
+      rig.run();
+      ADD_FAILURE() << "the incident list was handed to the sort with " << pages_free << " pages free";
+    } catch (const PlatformError& error) {
+      EXPECT_NE(std::string(error.what()).find("No space left on device"), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(testing::snapshot(rig.dir.path()) == before) << pages_free << " pages free";
+  }
 }
 
 TEST(Reporter, TheMonthEndDateOfTheEditListIsOfferedForTheMonthlyReports) {
