@@ -35,6 +35,10 @@ std::string shown_text(std::string_view text) {
   return shown + "\"";
 }
 
+std::string counted(std::uint32_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
 // What the check needs of each record type: how to decode it, its key, and
 // the texts of it that the NFIRS transfer lines carry (reports/transfer_lines.cpp
 // builds lines 10 to 53 from these; codes and digits fields always read as
@@ -106,7 +110,7 @@ void check_counts(const WorkingFileImage& file) {
                                    " bytes make no whole entry (the file is cut short or has a piece added)");
   }
   if (file.index.entry_count() != file.search_count) {
-    throw PlatformError(index, "holds " + std::to_string(file.index.entry_count()) + " entries, but " +
+    throw PlatformError(index, "holds " + counted(file.index.entry_count(), "entry", "entries") + ", but " +
                                    std::string(EOD04_FILE) + " counts " + std::to_string(file.search_count));
   }
 }
@@ -125,8 +129,8 @@ void check_working_file(const WorkingFileImage& file) {
     auto names_record = [&] { return "names record " + std::to_string(entry.record_number) + " of " + data; };
     const std::optional<std::string_view> bytes = file.records.record(entry.record_number);
     if (!bytes) {
-      throw PlatformError(entry_name(entry_number),
-                          names_record() + ", which holds " + std::to_string(file.records.record_count()) + " records");
+      throw PlatformError(entry_name(entry_number), names_record() + ", which holds " +
+                                                        counted(file.records.record_count(), "record", "records"));
     }
     Records::decode(*bytes, record);
     if (Records::key(record) != entry.key) {

@@ -115,5 +115,22 @@ TEST(Calllist, WithoutADateRangeEndsWithAnErrorAndPrintsNothing) {
   EXPECT_EQ(peek_sort_handoff(rig.dir.path()), (SortHandoffRecord{"CALLLIST", '0', "ZKR04001.RDX", 18}));
 }
 
+TEST(Calllist, ADamagedMonthEndsWithAnErrorBeforeTheDateRangeIsTaken) {
+  CalllistRig rig("N");
+  // An incident index that EOD04.DAT does not count.
+  std::string index;
+  append_index_entry(index, make_report_number(11, 0), 2, INCIDENT_INDEX_KEY_LENGTH);
+  testing::write_file(rig.dir / "ZKR04001.IDX", index);
+  const testing::DirectorySnapshot before = testing::snapshot(rig.dir.path());
+  try {
+    rig.run();
+    ADD_FAILURE() << "no error";
+  } catch (const PlatformError& error) {
+    EXPECT_EQ(std::string(error.what()), "ZKR04001.IDX: holds 1 entry, but EOD04.DAT counts 0");
+  }
+  EXPECT_EQ(rig.printout(), "");
+  EXPECT_EQ(testing::snapshot(rig.dir.path()), before);
+}
+
 }  // namespace
 }  // namespace firedesk

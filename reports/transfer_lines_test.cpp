@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -9,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/platform_error.h"
 #include "records/casualty_records.h"
 #include "records/incident_master_record.h"
+#include "records/working_file_check.h"
+#include "reports/edit_test_month.h"
 
 namespace firedesk {
 namespace {
@@ -591,6 +595,69 @@ TEST(TransferLines, ValuesTooWideForTheirFieldsAreCut) {
     fire_service.injury_cause.digits = {10, 99, 255};
     expect_frames(incident, civilian, fire_service, "extreme value " + std::to_string(extreme));
   }
+}
+
+// Whether a month whose working files hold nothing but `record` is refused
+// for an unprintable text.
+template <class Record>
+bool refused_for_an_unprintable_text(const Record& record) {
+  testing::TestMonth month;
+  month.add(record);
+  try {
+    check_working_files(month.images());
+  } catch (const PlatformError& error) {
+    return std::string(error.what()).ends_with("which is not a printable character");
+  }
+  return false;
+}
+
+bool carries(const std::vector<TransferLine>& lines, char byte) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const TransferLine& line) { return line.text.find(byte) != std::string::npos; });
+}
+
+// Every stored byte that can reach a transfer line as it stands is one that
+// the check of the working files looks at first: a byte that no line may
+// carry, put anywhere in a record where a line would carry it, has the
+// month refused before a line is built.
+TEST(TransferLines, EveryStoredByteTheyCarryIsCheckedBeforehand) {
+  constexpr char UNPRINTABLE = '\x80';
+  auto with_byte_at = [&](std::string bytes, std::size_t at) {
+    bytes[at] = UNPRINTABLE;
+    return bytes;
+  };
+  int carried = 0;
+  const std::string incident_bytes = encode_incident_record(full_incident());
+  for (std::size_t at = 0; at < incident_bytes.size(); ++at) {
+    const IncidentMasterRecord incident = decode_incident_record(with_byte_at(incident_bytes, at));
+    if (!carries(report_transfer_lines(incident, transfer_key("FD7", incident.report_number)), UNPRINTABLE)) continue;
+    ++carried;
+    EXPECT_TRUE(refused_for_an_unprintable_text(incident)) << "incident record byte " << at;
+  }
+  const std::string civilian_bytes = encode_civilian_casualty(full_civilian());
+  for (std::size_t at = 0; at < civilian_bytes.size(); ++at) {
+    const CivilianCasualtyRecord civilian = decode_civilian_casualty(with_byte_at(civilian_bytes, at));
+    CivilianCasualtyRecord sent = civilian;
+    if (!carries({civilian_person_transfer_line(sent, KEY, ' '), civilian_details_transfer_line(sent, KEY, ' ')},
+                 UNPRINTABLE)) {
+      continue;
+    }
+    ++carried;
+    EXPECT_TRUE(refused_for_an_unprintable_text(civilian)) << "civilian casualty record byte " << at;
+  }
+  const std::string fire_service_bytes = encode_fire_service_casualty(full_fire_service());
+  for (std::size_t at = 0; at < fire_service_bytes.size(); ++at) {
+    const FireServiceCasualtyRecord casualty = decode_fire_service_casualty(with_byte_at(fire_service_bytes, at));
+    if (!carries({fire_service_injury_transfer_line(casualty, KEY, ' '),
+                  protective_equipment_transfer_line(casualty, KEY, ' ')},
+                 UNPRINTABLE)) {
+      continue;
+    }
+    ++carried;
+    EXPECT_TRUE(refused_for_an_unprintable_text(casualty)) << "fire service casualty record byte " << at;
+  }
+  // The texts of the lines: the address alone sends 21 characters.
+  EXPECT_GT(carried, 21);
 }
 
 }  // namespace
