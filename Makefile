@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 TEST_BUILD := build/test
 RELEASE_BUILD := build/release
 
-.PHONY: all deps test demo bench clean
+.PHONY: all deps test killtest demo bench clean
 
 all: $(RELEASE_BUILD)/firedesk
 
@@ -16,6 +16,16 @@ test: deps
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DFIREDESK_SANITIZE=ON > /dev/null
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The kill tests in full: every step of tests/kill/steps killed at every one
+# of its file-system calls (`make test` kills each at a few dozen).
+killtest: deps
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DFIREDESK_SANITIZE=ON > /dev/null
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target firedesk kill_shim
+	@status=0; for step in tests/kill/steps/*/; do \
+	  tests/kill/run_kill_test.sh --full --jobs $(JOBS) $$step $(TEST_BUILD)/firedesk \
+	    $(TEST_BUILD)/tests/kill/kill_shim.so || status=1; \
+	done; exit $$status
 
 $(RELEASE_BUILD)/firedesk: deps
 	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release > /dev/null
