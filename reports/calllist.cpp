@@ -24,7 +24,6 @@ ReportDateRange take_report_date_range(const std::filesystem::path& data_directo
         "the incident list has no date range",
         std::string(REPORT_DATES_FILE) + " is missing; the list is started from REPORTER's \"INCIDENT LIST BY DATES\"");
   }
-  remove_file(data_directory / std::string(REPORT_DATES_FILE));
   return *range;
 }
 
@@ -57,6 +56,10 @@ NextProgram run_calllist(ProgramContext& context) {
   IncidentList list(context.printer, range, codes);
   print_runs(context, list, files.incidents.records);
   list.end_list();
+  // The date range goes only once the list is done, so that a list that
+  // fails on the way (an index entry that names no incident, a full disk
+  // at the printer) leaves the directory as it found it.
+  remove_file(context.data_file(REPORT_DATES_FILE));
   context.console.screen().clear();
   write_sort_handoff(context.data_directory, SortHandoffRecord{"XXXXXXXX", 'X', "XXXXXXXX", 0});
   return hand_over("REPORTER");

@@ -132,5 +132,21 @@ TEST(Calllist, ADamagedMonthEndsWithAnErrorBeforeTheDateRangeIsTaken) {
   EXPECT_EQ(testing::snapshot(rig.dir.path()), before);
 }
 
+TEST(Calllist, AListThatFailsOnTheWayLeavesTheDirectoryAsItFoundIt) {
+  CalllistRig rig("N");
+  // The second entry of the sorted index names a record past the incidents.
+  std::string index = testing::read_file(rig.dir / "ZKR04001.RDX");
+  index.replace(18 + 10, 6, "000009");
+  testing::write_file(rig.dir / "ZKR04001.RDX", index);
+  const testing::DirectorySnapshot before = testing::snapshot(rig.dir.path());
+  try {
+    rig.run();
+    ADD_FAILURE() << "no error";
+  } catch (const PlatformError& error) {
+    EXPECT_NE(std::string(error.what()).find("ZKR04001.RDX"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(testing::snapshot(rig.dir.path()), before);
+}
+
 }  // namespace
 }  // namespace firedesk
