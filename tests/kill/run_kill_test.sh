@@ -25,6 +25,11 @@
 # STEP_DIR holds:
 #   args      the words after `firedesk`, one a line (optional)
 #   keys      the key script; the step runs headless with it (optional)
+#   resumed.keys
+#             the key script of the step run again when the restart left a
+#             sort hand-off record (ZKSORTK.DAT) of the step's chain, which
+#             makes the next program that reads it resume where it says
+#             (optional; without it the step runs again with keys)
 #   setup     a bash script that makes the state before the step in an empty
 #             data directory (optional; without one the step starts empty)
 #   state.*   bash scripts each run in a copy of the state before, making a
@@ -74,12 +79,10 @@ else
   trap 'rm -rf "$work"' EXIT
 fi
 
-step_command=()
-[ -f "$step_dir/keys" ] && step_command+=(--keys "$step_dir/keys")
-if [ -f "$step_dir/args" ]; then
-  mapfile -t step_args < "$step_dir/args"
-  step_command+=("${step_args[@]}")
-fi
+step_args=()
+[ -f "$step_dir/args" ] && mapfile -t step_args < "$step_dir/args"
+step_keys=
+[ -f "$step_dir/keys" ] && step_keys=$step_dir/keys
 expected_status=0
 [ -f "$step_dir/status" ] && expected_status=$(cat "$step_dir/status")
 transient=$work/transient
@@ -101,13 +104,15 @@ run_script() {
   (cd "$2/data" && FIREDESK=$firedesk SCRATCH=$2/scratch bash "$1") > "$2/script.log" 2>&1 < /dev/null
 }
 
-# run_step PLACE OUTPUT [VAR=value...]: runs the step in PLACE's data
-# directory with the variables given and prints its exit status.
+# run_step PLACE OUTPUT KEYS [VAR=value...]: runs the step in PLACE's data
+# directory, headless with the key script KEYS unless it is empty, with the
+# variables given, and prints its exit status.
 run_step() {
-  local place=$1 output=$2
-  shift 2
-  local status=0
-  (cd "$place/data" && exec env "$@" "$firedesk" "${step_command[@]}") > "$output" 2>&1 < /dev/null || status=$?
+  local place=$1 output=$2 keys=$3
+  shift 3
+  local command=("${step_args[@]}") status=0
+  [ -z "$keys" ] || command=(--keys "$keys" "${command[@]}")
+  (cd "$place/data" && exec env "$@" "$firedesk" "${command[@]}") > "$output" 2>&1 < /dev/null || status=$?
   echo "$status"
 }
 
@@ -168,7 +173,7 @@ manifest "$before/data" > "$work/state.before"
 after=$work/after
 new_place "$after"
 cp -a "$before/data/." "$after/data/"
-status=$(run_step "$after" "$after/step.log" LD_PRELOAD="$shim" KILL_SHIM_LOG="$work/calls.log" \
+status=$(run_step "$after" "$after/step.log" "$step_keys" LD_PRELOAD="$shim" KILL_SHIM_LOG="$work/calls.log" \
   ASAN_OPTIONS="verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}")
 if [ "$status" -ne "$expected_status" ]; then
   echo "kill test $step: FAIL: the step run to its end exits with $status, expected $expected_status" >&2
@@ -227,11 +232,11 @@ mkdir -p "$work/results"
 # found to results/N: the name of the state found, or lines starting "FAIL".
 kill_at() {
   local n=$1 place=$work/point.$n result=$work/results/$1
-  local what status current lasting name found="" nearest="" fewest=-1 count
+  local what status current lasting name found="" nearest="" fewest=-1 count keys=$step_keys
   what="call $n of $total ($(describe_call "$n"))"
   new_place "$place"
   cp -a "$before/data/." "$place/data/"
-  status=$(run_step "$place" "$place/step.log" LD_PRELOAD="$shim" KILL_SHIM_AT="$n" \
+  status=$(run_step "$place" "$place/step.log" "$step_keys" LD_PRELOAD="$shim" KILL_SHIM_AT="$n" \
     ASAN_OPTIONS="verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}")
   if [ "$status" -ne 137 ]; then
     {
@@ -275,11 +280,14 @@ kill_at() {
   fi
 
   if [ "$found" != after ]; then
-    status=$(run_step "$place" "$place/rerun.log")
+    if [ -f "$step_dir/resumed.keys" ] && [ -e "$place/data/ZKSORTK.DAT" ]; then
+      keys=$step_dir/resumed.keys
+    fi
+    status=$(run_step "$place" "$place/rerun.log" "$keys")
     manifest "$place/data" > "$current"
     if [ "$status" -ne "$expected_status" ] || ! cmp -s "$work/state.after" "$current"; then
       {
-        echo "FAIL $step, kill at $what: the restart left the state $found, but the step run again there"
+        echo "FAIL $step, kill at $what: the restart left the state $found, but the step run again there${keys:+ with ${keys##*/}}"
         echo "  exits with $status (expected $expected_status) and leaves, against the state after:"
         differences "$work/state.after" "$current"
         sed 's/^/  | /' "$place/rerun.log"
