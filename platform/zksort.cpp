@@ -1,7 +1,6 @@
 #include "platform/zksort.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,52 +10,20 @@
 #include <cstring>
 #include <string>
 #include <system_error>
-#include <utility>
 #include <vector>
 
 #include "foundation/drives.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
 #include "foundation/sort_handoff.h"
+#include "platform/program_registry.h"
+#include "platform/regular_file.h"
 
 namespace firedesk {
 namespace {
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
-
-std::string read_whole_file(const std::filesystem::path& file) {
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) throw PlatformError::from_errno("sort file " + file.string());
-  struct stat status {};
-  if (::fstat(fd.get(), &status) != 0) throw PlatformError::from_errno("sort file " + file.string());
-  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t got = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw PlatformError::from_errno("sort file " + file.string());
-    if (got == 0) throw PlatformError("sort file " + file.string(), "it shrank while it was read");
-    done += static_cast<std::size_t>(got);
-  }
-  return bytes;
-}
-
 void write_whole_file(const std::filesystem::path& file, std::string_view bytes) {
-  FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (fd.get() < 0) throw PlatformError::from_errno("sort work file " + file.string());
+  FileDescriptor fd = open_regular_file(file, O_WRONLY | O_CREAT | O_TRUNC, "sort work file");
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t put = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
@@ -130,11 +97,26 @@ std::string sorted_records(const std::string& bytes, std::size_t record_length) 
   return sorted;
 }
 
+// The program the sort hands over to must be a program of the suite: a
+// blank name would end the suite as if the operator had signed off, and
+// ZKSORT itself would find the same request and sort again for ever.
+void check_next_program(const std::string& next_program) {
+  const std::string what(SORT_HANDOFF_FILE);
+  if (next_program.empty()) throw PlatformError(what, "the sort request names no program to start after the sort");
+  if (next_program == "ZKSORT") {
+    throw PlatformError(what, "the sort request names ZKSORT itself as the program to start after the sort");
+  }
+  if (find_program(next_program) == nullptr) {
+    throw PlatformError(what,
+                        "the program to start after the sort, \"" + next_program + "\", is no program of the suite");
+  }
+}
+
 }  // namespace
 
 void sort_record_file(const std::filesystem::path& file, std::size_t record_length) {
   if (record_length == 0) throw PlatformError("sort file " + file.string(), "the record length is 0");
-  const std::string bytes = read_whole_file(file);
+  const std::string bytes = read_regular_file(file, "sort file");
   if (bytes.size() % record_length != 0) {
     throw PlatformError("sort file " + file.string(), "its length " + std::to_string(bytes.size()) +
                                                           " is not a multiple of the record length " +
@@ -161,6 +143,7 @@ void sort_record_file(const std::filesystem::path& file, std::size_t record_leng
 NextProgram run_zksort(ProgramContext& context) {
   const std::optional<SortHandoffRecord> request = peek_sort_handoff(context.data_directory);
   if (!request) throw PlatformError(std::string(SORT_HANDOFF_FILE), "there is no sort request");
+  check_next_program(request->next_program);
   const std::string& file_name = request->sort_file_name;
   const double length = request->sort_record_length;
   if (!is_plain_file_name(file_name)) {

@@ -1,6 +1,7 @@
 #include "platform/zksort.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <random>
@@ -59,6 +60,24 @@ TEST(Zksort, RefusesAndLeavesTheFileAsItWas) {
   std::filesystem::create_directories(dir / "BLOCKED.IDX.NEW" / "in the way");
   EXPECT_THROW(sort_record_file(dir / "BLOCKED.IDX", 1), PlatformError);
   EXPECT_EQ(read_file(dir / "BLOCKED.IDX"), "BA");
+}
+
+// Neither the file to sort nor a work file in the way may hold the sort on
+// a FIFO that nothing writes to or reads from.
+TEST(Zksort, RefusesAFifoWithoutWaitingOnIt) {
+  TempDirectory dir;
+  ASSERT_EQ(::mkfifo((dir / "FIFO.IDX").c_str(), 0600), 0);
+  try {
+    sort_record_file(dir / "FIFO.IDX", 16);
+    ADD_FAILURE() << "a FIFO was sorted";
+  } catch (const PlatformError& error) {
+    EXPECT_EQ(error.what(), "sort file " + (dir / "FIFO.IDX").string() + ": it is a FIFO, not a regular file");
+  }
+
+  write_file(dir / "WAY.IDX", "BA");
+  ASSERT_EQ(::mkfifo((dir / "WAY.IDX.NEW").c_str(), 0600), 0);
+  EXPECT_THROW(sort_record_file(dir / "WAY.IDX", 1), PlatformError);
+  EXPECT_EQ(read_file(dir / "WAY.IDX"), "BA");
 }
 
 TEST(Zksort, AnEmptyFileStaysEmpty) {
