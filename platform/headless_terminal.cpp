@@ -1,13 +1,16 @@
 #include "platform/headless_terminal.h"
 
+#include <fcntl.h>
+
 #include "foundation/platform_error.h"
+#include "platform/regular_file.h"
 
 namespace firedesk {
 
-HeadlessTerminal::HeadlessTerminal(std::vector<ScriptStep> steps, Drives& drives, std::filesystem::path data_directory)
-    : steps_(std::move(steps)), drives_(drives), data_directory_(std::move(data_directory)) {
+HeadlessTerminal::HeadlessTerminal(KeyScript script, Drives& drives, std::filesystem::path data_directory)
+    : script_(std::move(script)), drives_(drives), data_directory_(std::move(data_directory)) {
   // A diskette named before the first key is in its drive from the start.
-  apply_diskette_steps();
+  apply_diskette_changes();
 }
 
 HeadlessTerminal::~HeadlessTerminal() {
@@ -16,15 +19,18 @@ HeadlessTerminal::~HeadlessTerminal() {
 
 void HeadlessTerminal::write_screens_to(const std::filesystem::path& path) {
   if (screens_ != nullptr) std::fclose(screens_);
+  screens_ = nullptr;
   screens_path_ = path;
-  screens_ = std::fopen(path.c_str(), "wb");
+  FileDescriptor fd = open_regular_file(path, O_WRONLY | O_CREAT | O_TRUNC, "screens file");
+  screens_ = ::fdopen(fd.get(), "wb");
   if (screens_ == nullptr) throw PlatformError::from_errno("screens file " + path.string());
+  fd.release();
 }
 
-void HeadlessTerminal::apply_diskette_steps() {
-  while (next_step_ < steps_.size() && steps_[next_step_].kind == ScriptStep::Kind::insert_diskette) {
-    const ScriptStep& step = steps_[next_step_++];
-    drives_.insert(step.drive, data_directory_ / step.directory);
+void HeadlessTerminal::apply_diskette_changes() {
+  while (next_diskette_ < script_.diskettes.size() && script_.diskettes[next_diskette_].before_key <= next_key_) {
+    const DisketteChange& change = script_.diskettes[next_diskette_++];
+    drives_.insert(change.drive, data_directory_ / change.directory);
   }
 }
 
@@ -41,7 +47,7 @@ std::string HeadlessTerminal::snapshot() const {
 }
 
 Key HeadlessTerminal::read_key() {
-  apply_diskette_steps();
+  apply_diskette_changes();
   ++key_reads_;
   if (screens_ != nullptr) {
     const std::string text = snapshot();
@@ -49,12 +55,12 @@ Key HeadlessTerminal::read_key() {
       throw PlatformError::from_errno("screens file " + screens_path_.string());
     }
   }
-  if (next_step_ == steps_.size()) {
+  if (next_key_ == script_.keys.size()) {
     throw KeyScriptExhausted("the key script ran out while " + program_name_ + " waited for a key");
   }
   // A diskette step after this key takes effect when the program next waits
   // for a key: the operator changes diskettes while the program waits.
-  return steps_[next_step_++].key;
+  return script_.keys[next_key_++];
 }
 
 }  // namespace firedesk

@@ -1,7 +1,9 @@
 #include "platform/headless_terminal.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include "foundation/platform_error.h"
 #include "tests/support/temp_directory.h"
 
 namespace firedesk {
@@ -50,6 +52,18 @@ TEST(HeadlessTerminal, DisketteStepsTakeEffectWhereTheScriptPutsThem) {
   EXPECT_EQ(terminal.read_key(), Key::plain('2'));
   EXPECT_EQ(drives.directory('A'), dir / "second");
   EXPECT_TRUE(terminal.script_finished());
+}
+
+TEST(HeadlessTerminal, TheScreensFileMustBeARegularFile) {
+  TempDirectory dir;
+  Drives drives;
+  HeadlessTerminal terminal(parse_key_script("x"), drives, dir.path());
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  for (const std::filesystem::path& file : {dir.path(), dir / "fifo", std::filesystem::path("/dev/null")}) {
+    EXPECT_THROW(terminal.write_screens_to(file), PlatformError) << file;
+  }
+  // After a refusal the terminal reads on, writing no snapshots.
+  EXPECT_EQ(terminal.read_key(), Key::plain('x'));
 }
 
 }  // namespace

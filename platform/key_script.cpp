@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "foundation/drives.h"
+#include "foundation/escaped_text.h"
+#include "foundation/platform_error.h"
+#include "platform/regular_file.h"
 
 namespace firedesk {
 namespace {
@@ -31,12 +34,21 @@ constexpr std::array NAMED_KEYS = {
     NamedKey{"DEL", Key::extended(SCAN_DELETE)},
 };
 
-[[noreturn]] void fail(int line, const std::string& why) {
-  throw KeyScriptError("line " + std::to_string(line) + ": " + why);
+// `why` may quote the script, which may hold any byte.
+[[noreturn]] void fail(std::size_t line, const std::string& why) {
+  throw KeyScriptError(escape_control_characters("line " + std::to_string(line) + ": " + why));
+}
+
+// A name as a message quotes it: a name can run to the end of a long line,
+// and a message shows enough of it to find it.
+std::string quoted(std::string_view name) {
+  constexpr std::size_t SHOWN = 40;
+  if (name.size() <= SHOWN) return "<" + std::string(name) + ">";
+  return "<" + std::string(name.substr(0, SHOWN)) + "...>";
 }
 
 // The key of a name between angle brackets, or fails.
-Key named_key(std::string_view name, int line) {
+Key named_key(std::string_view name, std::size_t line) {
   for (const NamedKey& named : NAMED_KEYS) {
     if (named.name == name) return named.key;
   }
@@ -50,27 +62,23 @@ Key named_key(std::string_view name, int line) {
   if (name.size() == 6 && name.substr(0, 5) == "CTRL-" && name[5] >= 'A' && name[5] <= 'Z') {
     return Key::plain(static_cast<unsigned char>(name[5] - 'A' + 1));
   }
-  fail(line, "unknown key name <" + std::string(name) + ">");
+  fail(line, "unknown key name " + quoted(name));
 }
 
-ScriptStep disk_step(std::string_view body, int line) {
+DisketteChange diskette_change(std::string_view body, std::size_t before_key, std::size_t line) {
   // body is "DISK A=PATH"
   const std::string_view rest = body.substr(5);
   if (rest.size() < 3 || rest[1] != '=' || !Drives::is_drive_letter(rest[0])) {
-    fail(line, "<" + std::string(body) + "> should be <DISK A=PATH> with a drive A to P and a path");
+    fail(line, quoted(body) + " should be <DISK A=PATH> with a drive A to P and a path");
   }
-  ScriptStep step;
-  step.kind = ScriptStep::Kind::insert_diskette;
-  step.drive = rest[0];
-  step.directory = std::string(rest.substr(2));
-  return step;
+  return DisketteChange{before_key, rest[0], std::string(rest.substr(2))};
 }
 
 }  // namespace
 
-std::vector<ScriptStep> parse_key_script(std::string_view script) {
-  std::vector<ScriptStep> steps;
-  int line = 1;
+KeyScript parse_key_script(std::string_view script) {
+  KeyScript parsed;
+  std::size_t line = 1;
   for (std::size_t i = 0; i < script.size(); ++i) {
     const char c = script[i];
     if (c == '\n') {
@@ -79,24 +87,40 @@ std::vector<ScriptStep> parse_key_script(std::string_view script) {
     }
     if (c == '\r') continue;
     if (c != '<') {
-      steps.push_back(ScriptStep{ScriptStep::Kind::key, Key::plain(static_cast<unsigned char>(c)), 0, {}});
+      parsed.keys.push_back(Key::plain(static_cast<unsigned char>(c)));
       continue;
     }
-    const std::size_t close = script.find('>', i + 1);
-    const std::size_t line_end = script.find('\n', i + 1);
-    if (close == std::string_view::npos || (line_end != std::string_view::npos && line_end < close)) {
+    // A name ends on its own line. The search stops at the line end, so that
+    // every character of the script is looked at a bounded number of times.
+    std::size_t close = i + 1;
+    while (close < script.size() && script[close] != '>' && script[close] != '\n') ++close;
+    if (close == script.size() || script[close] != '>') {
       fail(line, "\"<\" without a closing \">\" (type <LT> for the character itself)");
     }
     const std::string_view body = script.substr(i + 1, close - i - 1);
     i = close;
     if (body.starts_with('#')) continue;
     if (body.starts_with("DISK ")) {
-      steps.push_back(disk_step(body, line));
+      parsed.diskettes.push_back(diskette_change(body, parsed.keys.size(), line));
       continue;
     }
-    steps.push_back(ScriptStep{ScriptStep::Kind::key, named_key(body, line), 0, {}});
+    parsed.keys.push_back(named_key(body, line));
   }
-  return steps;
+  return parsed;
+}
+
+KeyScript read_key_script(const std::filesystem::path& file) {
+  std::string script;
+  try {
+    script = read_regular_file(file, "key script", MAX_KEY_SCRIPT_BYTES);
+  } catch (const PlatformError& error) {
+    throw KeyScriptError(error.what());
+  }
+  try {
+    return parse_key_script(script);
+  } catch (const KeyScriptError& error) {
+    throw KeyScriptError(escape_control_characters(file.string()) + ": " + error.what());
+  }
 }
 
 }  // namespace firedesk

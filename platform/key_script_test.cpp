@@ -1,17 +1,14 @@
 #include "platform/key_script.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "tests/support/temp_directory.h"
 
 namespace firedesk {
 namespace {
 
-std::vector<Key> keys_of(std::string_view script) {
-  std::vector<Key> keys;
-  for (const ScriptStep& step : parse_key_script(script)) {
-    if (step.kind == ScriptStep::Kind::key) keys.push_back(step.key);
-  }
-  return keys;
-}
+std::vector<Key> keys_of(std::string_view script) { return parse_key_script(script).keys; }
 
 TEST(KeyScript, CharactersAreKeysAndLineEndsAreIgnored) {
   EXPECT_EQ(keys_of("1 a\r\n<LT>\n"),
@@ -37,13 +34,9 @@ TEST(KeyScript, NamedKeys) {
 }
 
 TEST(KeyScript, CommentsAndDiskettes) {
-  const std::vector<ScriptStep> steps = parse_key_script("<# the menu>2<DISK B=disks/history 1>\n<ENTER>");
-  ASSERT_EQ(steps.size(), 3u);
-  EXPECT_EQ(steps[0].key, Key::plain('2'));
-  EXPECT_EQ(steps[1].kind, ScriptStep::Kind::insert_diskette);
-  EXPECT_EQ(steps[1].drive, 'B');
-  EXPECT_EQ(steps[1].directory, "disks/history 1");
-  EXPECT_EQ(steps[2].key, Key::plain(13));
+  const KeyScript script = parse_key_script("<# the menu>2<DISK B=disks/history 1>\n<ENTER><DISK A=a>");
+  EXPECT_EQ(script.keys, (std::vector<Key>{Key::plain('2'), Key::plain(13)}));
+  EXPECT_EQ(script.diskettes, (std::vector<DisketteChange>{{1, 'B', "disks/history 1"}, {2, 'A', "a"}}));
 }
 
 TEST(KeyScript, BadScriptsNameTheLine) {
@@ -55,6 +48,72 @@ TEST(KeyScript, BadScriptsNameTheLine) {
       ADD_FAILURE() << script << " was accepted";
     } catch (const KeyScriptError& error) {
       EXPECT_NE(std::string(error.what()).find("line 2"), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST(KeyScript, BadNamesAreShownWithTheirControlCharactersEscapedAndCut) {
+  struct Case {
+    std::string script;
+    std::string message;
+  };
+  const Case cases[] = {
+      {std::string("<F\0\x1b[31m1>", 10), "line 1: unknown key name <F\\x00\\x1b[31m1>"},
+      {"1\n<" + std::string(1000, 'X') + ">", "line 2: unknown key name <" + std::string(40, 'X') + "...>"},
+  };
+  for (const Case& c : cases) {
+    try {
+      parse_key_script(c.script);
+      ADD_FAILURE() << c.message << ": the script was accepted";
+    } catch (const KeyScriptError& error) {
+      EXPECT_EQ(error.what(), c.message);
+    }
+  }
+}
+
+// A script on one long line: finding the end of every name must not search
+// the rest of the script each time.
+TEST(KeyScript, AScriptOfHundredsOfThousandsOfKeysOnOneLine) {
+  std::string script;
+  for (int i = 0; i < 200'000; ++i) script += "<F1>1<# x>";
+  script += "<DISK A=a>";
+  const KeyScript parsed = parse_key_script(script);
+  ASSERT_EQ(parsed.keys.size(), 400'000u);
+  EXPECT_EQ(parsed.keys.front(), function_key(1));
+  EXPECT_EQ(parsed.keys.back(), Key::plain('1'));
+  EXPECT_EQ(parsed.diskettes, (std::vector<DisketteChange>{{400'000, 'A', "a"}}));
+}
+
+TEST(KeyScript, ReadsOnlyARegularFileOfAtMostTheLargestSize) {
+  testing::TempDirectory dir;
+  testing::write_file(dir / "keys", "12<ENTER>");
+  EXPECT_EQ(read_key_script(dir / "keys").keys, (std::vector<Key>{Key::plain('1'), Key::plain('2'), Key::plain(13)}));
+  testing::write_file(dir / "largest", "1<#" + std::string(MAX_KEY_SCRIPT_BYTES - 4, ' ') + ">");
+  EXPECT_EQ(read_key_script(dir / "largest").keys, std::vector<Key>{Key::plain('1')});
+
+  testing::write_file(dir / "too large", std::string(MAX_KEY_SCRIPT_BYTES + 1, '1'));
+  testing::write_file(dir / "bad", "1\n<F11>");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  struct Case {
+    std::filesystem::path file;
+    std::string message;
+  };
+  const Case cases[] = {
+      {dir.path(), "it is a directory, not a regular file"},
+      {dir / "fifo", "it is a FIFO, not a regular file"},
+      {"/dev/zero", "it is a character device, not a regular file"},
+      {dir / "too large", "it is larger than 16 MiB"},
+      {dir / "missing", "No such file or directory"},
+      {dir / "bad", "bad: line 2: unknown key name <F11>"},
+  };
+  for (const Case& c : cases) {
+    try {
+      read_key_script(c.file);
+      ADD_FAILURE() << c.file << " was read";
+    } catch (const KeyScriptError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find(c.file.string()), std::string::npos) << message;
+      EXPECT_TRUE(message.ends_with(c.message)) << message;
     }
   }
 }

@@ -5,13 +5,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "foundation/escaped_text.h"
 #include "foundation/platform_error.h"
 #include "platform/clocks.h"
 #include "platform/command_line.h"
@@ -23,6 +23,7 @@
 #include "platform/launcher.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/print_sinks.h"
+#include "platform/regular_file.h"
 #include "platform/sample_tool.h"
 #include "platform/tool_errors.h"
 
@@ -34,20 +35,30 @@ constexpr int EXIT_PLATFORM_ERROR = 1;
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_SCRIPT_RAN_OUT = 3;
 
-int report(const std::string& message, int status) {
-  std::cerr << "firedesk: " << message << '\n';
+constexpr std::string_view HEADLESS_USAGE = "usage: firedesk [--keys FILE] [--screens FILE] [PROGRAM]";
+
+// Every error line goes out here. A message can quote a file (a name read
+// from ZKSORTK.DAT, a key script's line), so its control characters are
+// escaped; `usage`, our own text, follows on lines of its own.
+int report(const std::string& message, int status, std::string_view usage = {}) {
+  std::cerr << "firedesk: " << escape_control_characters(message) << '\n';
+  if (!usage.empty()) std::cerr << usage << '\n';
   return status;
 }
 
-std::vector<ScriptStep> read_key_script(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw UsageError("cannot read the key script " + file);
-  const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+// The files a headless run names, checked before anything runs: the key
+// script read whole, the screens file a regular file or one to create.
+KeyScript read_headless_files(const CommandLine& command) {
+  KeyScript keys;
   try {
-    return parse_key_script(script);
+    if (command.keys_file) keys = read_key_script(*command.keys_file);
+    if (command.screens_file) require_regular_file_or_none(*command.screens_file, "screens file");
   } catch (const KeyScriptError& error) {
-    throw UsageError(file + ": " + error.what());
+    throw UsageError(error.what());
+  } catch (const PlatformError& error) {
+    throw UsageError(error.what());
   }
+  return keys;
 }
 
 Drives drives_from_settings(const std::filesystem::path& data_directory) {
@@ -63,8 +74,7 @@ Drives drives_from_settings(const std::filesystem::path& data_directory) {
 
 // Runs what the command line asks for on a terminal of its own; the terminal
 // is gone (restored) by the time an exception leaves this function.
-void run(const CommandLine& command, std::vector<ScriptStep> keys, Drives& drives,
-         const std::filesystem::path& data_directory) {
+void run(const CommandLine& command, KeyScript keys, Drives& drives, const std::filesystem::path& data_directory) {
   std::unique_ptr<PrintSink> print_sink = make_print_sink(std::getenv("FIREDESK_PRINTER"), data_directory);
   SystemClock system_clock;
   InstantClock instant_clock;
@@ -101,7 +111,7 @@ int run_data_tool(const CommandLine& command, const std::filesystem::path& data_
     std::cout << done << '\n';
     return EXIT_LEFT_SUITE;
   } catch (const ToolUsageError& error) {
-    return report(command.tool + ": " + error.what() + "\n" + tool_usage(command.tool), EXIT_USAGE);
+    return report(command.tool + ": " + error.what(), EXIT_USAGE, tool_usage(command.tool));
   } catch (const std::exception& error) {  // ToolRefused, or a platform error
     return report(command.tool + ": " + error.what(), EXIT_PLATFORM_ERROR);
   }
@@ -110,7 +120,7 @@ int run_data_tool(const CommandLine& command, const std::filesystem::path& data_
 int main_with(const std::vector<std::string>& arguments) {
   const std::filesystem::path data_directory = ".";
   CommandLine command;
-  std::vector<ScriptStep> keys;
+  KeyScript keys;
   try {
     command = parse_command_line(arguments);
     if (command.action == CommandLine::Action::show_help) {
@@ -123,10 +133,11 @@ int main_with(const std::vector<std::string>& arguments) {
     if (command.action == CommandLine::Action::run_program && find_program(command.program) == nullptr) {
       throw UsageError("there is no program " + command.program + " (firedesk --help lists them)");
     }
-    if (command.keys_file) keys = read_key_script(*command.keys_file);
+    keys = read_headless_files(command);
   } catch (const UsageError& error) {
-    return report(error.what() + std::string("\n") + "usage: firedesk [--keys FILE] [--screens FILE] [PROGRAM]",
-                  EXIT_USAGE);
+    return report(error.what(), EXIT_USAGE, HEADLESS_USAGE);
+  } catch (const std::exception& error) {
+    return report(error.what(), EXIT_PLATFORM_ERROR);
   }
 
   Drives drives = drives_from_settings(data_directory);
