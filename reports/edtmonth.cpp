@@ -72,12 +72,17 @@ NextProgram run_edtmonth(ProgramContext& context) {
   show_please_wait(console, 11, 35);
   const WorkingFileImages files = read_working_files(context.data_directory, decode_entry_counts(record1));
   // Nothing of an earlier run may stay once this one has begun: until it
-  // ends without a problem the month cannot be closed.
-  empty_month_end_files(context.data_directory);
+  // ends without a problem the month cannot be closed. The files this run
+  // would create are made only where it ends, so that a run that fails on
+  // the way (a full disk) has created none.
+  empty_month_end_files(context.data_directory, MissingMonthEndFiles::leave);
 
   paint_screen(console, SCREENS, 1);
   MonthEndDateEntry date;
-  if (!enter_month_end_date(console, date)) return back_to_month_end_menu(context);
+  if (!enter_month_end_date(console, date)) {
+    empty_month_end_files(context.data_directory);
+    return back_to_month_end_menu(context);
+  }
   show_please_wait(console);
   const int end_date = month_end_date(date.entered_month(), date.entered_year());
 

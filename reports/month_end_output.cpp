@@ -1,9 +1,11 @@
 #include "reports/month_end_output.h"
 
+#include <system_error>
 #include <vector>
 
 #include "foundation/commit_journal.h"
 #include "foundation/index_file.h"
+#include "foundation/platform_error.h"
 #include "records/month_end_files.h"
 #include "records/transfer_line_file.h"
 
@@ -25,6 +27,13 @@ void for_each_month_end_file(const std::filesystem::path& data_directory, Action
   }
 }
 
+bool is_there(const std::filesystem::path& path) {
+  std::error_code error;
+  const bool there = std::filesystem::exists(path, error);
+  if (error) throw PlatformError("cannot look for " + path.string(), error.message());
+  return there;
+}
+
 EntryCountsRecord counts_of(const EntryCountsRecord& record1,
                             const std::array<std::unique_ptr<MonthEndTable>, 4>& tables) {
   EntryCountsRecord counts = record1;
@@ -36,12 +45,14 @@ EntryCountsRecord counts_of(const EntryCountsRecord& record1,
 
 }  // namespace
 
-void empty_month_end_files(const std::filesystem::path& data_directory) {
+void empty_month_end_files(const std::filesystem::path& data_directory, MissingMonthEndFiles missing) {
   std::vector<ReplacementFile> empty_files;
   empty_files.reserve(MONTH_END_FILE_COUNT);
   for_each_month_end_file(data_directory, [&](const std::filesystem::path& path, std::size_t record_length) {
+    if (missing == MissingMonthEndFiles::leave && !is_there(path)) return;
     empty_files.emplace_back(path, record_length);
   });
+  if (empty_files.empty()) return;
   FileCommit commit(data_directory, "EDTMONTH: the month-end files emptied");
   for (ReplacementFile& file : empty_files) commit.replace(file);
   commit.commit();

@@ -18,10 +18,13 @@
 namespace firedesk {
 
 // Makes the seventeen month-end files (ZKR04901.DAT and ZKR06401 to
-// ZKR06504, .DAT and .IDX) empty, creating those that are missing, so that
-// nothing of an earlier run stays while this one has not succeeded. All
-// seventeen change in one commit.
-void empty_month_end_files(const std::filesystem::path& data_directory);
+// ZKR06504, .DAT and .IDX) empty, so that nothing of an earlier run stays
+// while this one has not succeeded. Those that are missing are created
+// (`create`), or left missing (`leave`: the start of a run, so that a run
+// that then fails has created no file). All change in one commit.
+enum class MissingMonthEndFiles { create, leave };
+void empty_month_end_files(const std::filesystem::path& data_directory,
+                           MissingMonthEndFiles missing = MissingMonthEndFiles::create);
 
 // Deletes the seventeen month-end files, in one commit: after a run that
 // found problems the month cannot be closed.
