@@ -10,10 +10,10 @@
  * Environment:
  *   KILL_SHIM_AT=N    the process sends itself SIGKILL just before call N
  *                     would be made, so calls 1 to N-1 happened and N did not.
- *   KILL_SHIM_LOG=F   one line per call is appended to F as it is made:
- *                     "N CALL WHAT", WHAT being the path (or the file behind
- *                     the descriptor) it acts on. The last line's N is the
- *                     number of calls of the run.
+ *   KILL_SHIM_LOG=F   one line per call is appended to F just before it is
+ *                     made (or the process killed): "N CALL WHAT", WHAT being
+ *                     the path (or the file behind the descriptor) it acts
+ *                     on. The last line's N is the number of calls of the run.
  * Without either the shim only passes the calls on.
  *
  * The real functions are found with dlsym(RTLD_NEXT), so the shim works in
@@ -94,21 +94,22 @@ static void describe_descriptor(int fd, char* out, size_t size) {
   }
 }
 
-/* Counts one call; dies at the chosen one before it is made, and logs it
- * otherwise. `first` and `second` name what the call acts on. */
+/* Counts and logs one call, and dies at the chosen one before it is made
+ * (but after it is logged, so that a killed run's log ends with the call it
+ * was killed at). `first` and `second` name what the call acts on. */
 static void count_call(const char* call, const char* first, const char* second) {
   if (log_fd == -2) read_settings();
   unsigned long number = __atomic_add_fetch(&call_count, 1, __ATOMIC_SEQ_CST);
-  if (number == kill_at) kill(getpid(), SIGKILL);
-  if (log_fd < 0) return;
-  char line[LINE_SIZE];
-  int length = snprintf(line, sizeof line, "%lu %s %s%s%s\n", number, call, first, second[0] ? " -> " : "", second);
-  if (length < 0) return;
-  if ((size_t)length >= sizeof line) {
-    length = (int)sizeof line - 1;
-    line[length - 1] = '\n';
+  if (log_fd >= 0) {
+    char line[LINE_SIZE];
+    int length = snprintf(line, sizeof line, "%lu %s %s%s%s\n", number, call, first, second[0] ? " -> " : "", second);
+    if ((size_t)length >= sizeof line) {
+      length = (int)sizeof line - 1;
+      line[length - 1] = '\n';
+    }
+    if (length > 0) append_log(line, (size_t)length);
   }
-  append_log(line, (size_t)length);
+  if (number == kill_at) kill(getpid(), SIGKILL);
 }
 
 static void count_descriptor_call(const char* call, int fd) {

@@ -151,13 +151,20 @@ differences() {
     END { for (name in want) if (!(name in seen)) print "  " name " is missing" }' "$1" "$2" | LC_ALL=C sort
 }
 
-# The log line of call N of the step's run, without the data directory's path.
-describe_call() {
+# calls LOG PLACE: the calls of a log, with the paths of PLACE's data
+# directory made relative to it.
+calls() {
   local line
-  line=$(awk -v n="$1" '$1 == n { $1 = ""; print substr($0, 2); exit }' "$work/calls.log")
-  line=${line//"$work/after/data/"/}
-  line=${line//"$work/after/data"/the data directory}
-  echo "${line//.\//}"
+  while IFS= read -r line; do
+    line=${line//"$2/data/"/}
+    line=${line//"$2/data"/the data directory}
+    echo "${line//.\//}"
+  done < "$1"
+}
+
+# The step's call N as the run to its end made it.
+describe_call() {
+  sed -n "$1{s/^[0-9]* //;p;q}" "$work/calls"
 }
 
 # --- the states the step may leave ---
@@ -186,7 +193,8 @@ if cmp -s "$work/state.before" "$work/state.after"; then
   exit 1
 fi
 touch "$work/calls.log"
-total=$(awk 'END { print NR ? $1 : 0 }' "$work/calls.log")
+calls "$work/calls.log" "$after" > "$work/calls"
+total=$(awk 'END { print NR ? $1 : 0 }' "$work/calls")
 [ "$total" -gt 0 ] || { echo "kill test $step: FAIL: the kill shim counted no calls" >&2; exit 1; }
 
 # Allowed states in the order they are tried: before, the declared ones,
@@ -218,7 +226,7 @@ else
       awk -v total="$total" -v even=24 'BEGIN {
         if (total <= even) { for (i = 1; i <= total; i++) print i; exit }
         for (i = 0; i < even; i++) print 1 + int(i * (total - 1) / (even - 1)) }'
-      awk '$2 ~ /^(rename|fsync|fdatasync|sync_file_range|unlink|remove|rmdir)$/ { print $1 }' "$work/calls.log" |
+      awk '$2 ~ /^(rename|fsync|fdatasync|sync_file_range|unlink|remove|rmdir)$/ { print $1 }' "$work/calls" |
         awk -v cap=48 '{ call[NR] = $1 } END {
           if (NR <= cap) { for (i = 1; i <= NR; i++) print call[i]; exit }
           for (i = 0; i < cap; i++) print call[1 + int(i * (NR - 1) / (cap - 1))] }'
@@ -237,11 +245,21 @@ kill_at() {
   new_place "$place"
   cp -a "$before/data/." "$place/data/"
   status=$(run_step "$place" "$place/step.log" "$step_keys" LD_PRELOAD="$shim" KILL_SHIM_AT="$n" \
-    ASAN_OPTIONS="verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}")
+    KILL_SHIM_LOG="$place/calls.log" ASAN_OPTIONS="verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}")
   if [ "$status" -ne 137 ]; then
     {
       echo "FAIL $step, kill at $what: the step was not killed but exited with $status"
       sed 's/^/  | /' "$place/step.log"
+    } > "$result"
+    return
+  fi
+  # The kill point names a call of the run to its end only if the killed run
+  # made the same calls up to it.
+  touch "$place/calls.log"
+  if ! calls "$place/calls.log" "$place" | cmp -s - <(head -n "$n" "$work/calls"); then
+    {
+      echo "FAIL $step, kill at $what: the killed run made other calls than the run to its end:"
+      calls "$place/calls.log" "$place" | diff <(head -n "$n" "$work/calls") - | sed 's/^/  /'
     } > "$result"
     return
   fi

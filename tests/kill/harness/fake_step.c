@@ -11,6 +11,9 @@
  *                                and removes HAND.DAT; a run that finds
  *                                HAND.DAT writes a wrong RESULT.DAT, so a
  *                                kill between the two spoils the next run
+ *   kill_fake_step wanders       like atomic, but through another temporary
+ *                                when it is to be killed (KILL_SHIM_AT set),
+ *                                as a step that does not repeat its calls
  *
  * Exit status 0, or 1 when a call fails.
  */
@@ -18,6 +21,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -73,10 +77,13 @@ static int stale_handover(void) {
 int main(int argc, char** argv) {
   if (argc == 3 && strcmp(argv[1], "--keys") == 0) return remove_leftovers();
   if (argc != 2) {
-    fprintf(stderr, "usage: kill_fake_step --keys FILE | atomic | torn | stale_handover\n");
+    fprintf(stderr, "usage: kill_fake_step --keys FILE | atomic | torn | stale_handover | wanders\n");
     return 2;
   }
   if (strcmp(argv[1], "atomic") == 0) return replace_file("BOTH.DAT", "BOTH.NEW", "one\ntwo\n");
+  if (strcmp(argv[1], "wanders") == 0) {
+    return replace_file("BOTH.DAT", getenv("KILL_SHIM_AT") != NULL ? "ELSEWHERE.NEW" : "BOTH.NEW", "one\ntwo\n");
+  }
   if (strcmp(argv[1], "torn") == 0) return write_file("ONE.DAT", "one\n") || write_file("TWO.DAT", "two\n");
   if (strcmp(argv[1], "stale_handover") == 0) return stale_handover();
   fprintf(stderr, "kill_fake_step: no step %s\n", argv[1]);

@@ -53,5 +53,11 @@ expect stale_handover 1 \
   "FAIL stale_handover, kill at call 6 of 11 (open RESULT.NEW): the restart left the state before, hand-over files left, but the step run again there" \
   "  RESULT.DAT differs"
 
+# A kill point names a call only if the killed run repeats the calls before it.
+expect wanders 1 \
+  "FAIL wanders, kill at call 1 of 5 (open BOTH.NEW): the killed run made other calls than the run to its end:" \
+  "  < 1 open BOTH.NEW" \
+  "  > 1 open ELSEWHERE.NEW"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "kill harness: passed"
