@@ -55,6 +55,21 @@ class FieldReader {
   std::string_view record_name_;
 };
 
+// A FieldReader for the texts and one-byte fields alone: digits and codes
+// are passed over and keep what they held, for a pass that looks at texts.
+class TextFieldReader {
+ public:
+  TextFieldReader(std::string_view bytes, std::string_view record_name) : reader_(bytes, record_name) {}
+  void operator()(std::size_t offset, std::size_t width, std::string& text) const { reader_(offset, width, text); }
+  void operator()(std::size_t offset, std::size_t width, char& character) const { reader_(offset, width, character); }
+  void operator()(std::size_t, std::size_t, int&) const {}
+  template <std::size_t N>
+  void operator()(std::size_t, std::size_t, CodeDigits<N>&) const {}
+
+ private:
+  FieldReader reader_;
+};
+
 class FieldWriter {
  public:
   FieldWriter(std::string& bytes, std::string_view record_name) : bytes_(bytes), record_name_(record_name) {}

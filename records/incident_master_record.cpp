@@ -122,6 +122,11 @@ void decode_incident_record(std::string_view bytes, IncidentMasterRecord& record
   for_each_field(record, FieldReader(bytes, RECORD_NAME));
 }
 
+void decode_incident_texts(std::string_view bytes, IncidentMasterRecord& record) {
+  require_record_length(bytes, INCIDENT_RECORD_LENGTH, "an incident record");
+  for_each_field(record, TextFieldReader(bytes, RECORD_NAME));
+}
+
 std::string encode_incident_record(const IncidentMasterRecord& record) {
   std::string bytes(INCIDENT_RECORD_LENGTH, ' ');
   for_each_field(record, FieldWriter(bytes, RECORD_NAME));

@@ -145,6 +145,10 @@ IncidentMasterRecord decode_incident_record(std::string_view bytes);
 // The same into `record`, every field of which is replaced; a pass that
 // decodes many records into one keeps its text buffers.
 void decode_incident_record(std::string_view bytes, IncidentMasterRecord& record);
+// The texts and one-character fields alone into `record`, as the full decode
+// reads them; its digits and code fields keep what they held. For a pass
+// that looks at nothing else, at a fraction of the cost.
+void decode_incident_texts(std::string_view bytes, IncidentMasterRecord& record);
 
 // The 450 bytes of the record: texts blank-padded or cut to their widths,
 // digits fields of 2 or more with leading zeros, single digits and code

@@ -120,6 +120,26 @@ TEST(IncidentMasterRecord, DecodingIntoAUsedRecordReplacesEveryField) {
   EXPECT_EQ(reused, decode_incident_record(blank));
 }
 
+TEST(IncidentMasterRecord, DecodingTheTextsAloneLeavesDigitsAndCodesAsTheyWere) {
+  const std::string nines(INCIDENT_RECORD_LENGTH, '9');
+  const Record full = decode_incident_record(full_report_bytes());
+  Record record = decode_incident_record(nines);
+  decode_incident_texts(full_report_bytes(), record);
+  EXPECT_EQ(record.report_number, full.report_number);
+  EXPECT_EQ(record.incident_address, full.incident_address);
+  EXPECT_EQ(record.owner_address, full.owner_address);
+  EXPECT_EQ(record.estimated_dollar_loss, full.estimated_dollar_loss);
+  EXPECT_EQ(record.mutual_aid, full.mutual_aid);
+  EXPECT_EQ(record.unused, full.unused);
+  EXPECT_EQ(record.alarm_time, 9999);
+  EXPECT_EQ(record.situation_found.value(), 99);
+  EXPECT_EQ(record.civilian_report_count, 9);
+  // The texts of the nines again: every number stayed as it was.
+  decode_incident_texts(nines, record);
+  EXPECT_EQ(record, decode_incident_record(nines));
+  EXPECT_THROW(decode_incident_texts(std::string(449, ' '), record), std::invalid_argument);
+}
+
 TEST(IncidentMasterRecord, DigitsFieldsWithoutDigitsComeBackAsZeros) {
   std::string bytes(INCIDENT_RECORD_LENGTH, ' ');
   bytes.replace(189, 3, " 42");  // personnel_responding with a leading blank

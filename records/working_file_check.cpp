@@ -47,7 +47,7 @@ std::string counted(std::uint32_t count, std::string_view one, std::string_view 
 struct IncidentRecords {
   using Record = IncidentMasterRecord;
   static constexpr std::string_view KEY_NAME = "report number";
-  static void decode(std::string_view bytes, Record& record) { decode_incident_record(bytes, record); }
+  static void decode(std::string_view bytes, Record& record) { decode_incident_texts(bytes, record); }
   static const std::string& key(const Record& record) { return record.report_number; }
   template <class Check>
   static void transfer_texts(const Record& r, Check&& check) {
