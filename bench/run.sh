@@ -16,3 +16,6 @@ echo "== EDTMONTH over 50,000 and 100,000 incidents, against cp of its input fil
 echo
 echo "== the incident list of 50,000 incidents (REPORTER, ZKSORT, CALLLIST), against cp of ZKR04001.DAT"
 "$build/bench/incident_list_bench" "$build/firedesk"
+echo
+echo "== key scripts of 1, 4 and 8 MB on one line, parsed and run by firedesk --keys"
+"$build/bench/key_script_bench" "$build/firedesk"
