@@ -15,7 +15,8 @@
 # committed on its way. Unless it is the state after, the step runs again and
 # must give the state after. Every file and directory is compared, drives/
 # included, except the printer output PRINTER.TXT, which a killed run may
-# have half printed.
+# have half printed. A killed run must have made the same calls as the run
+# to its end up to its kill point, or the point would name the wrong call.
 #
 # Kill points: the short form kills at 24 calls spread evenly over the run
 # and at every rename, flush and removal (at most 48 of those, spread evenly
