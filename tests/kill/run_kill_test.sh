@@ -74,11 +74,20 @@ shim=$(absolute "$3")
 [ -f "$shim" ] || { echo "kill test $step: no kill shim at $shim" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kill-$step.XXXXXX")
-if $keep; then
-  echo "kill test $step: work directory $work"
-else
-  trap 'rm -rf "$work"' EXIT
-fi
+$keep && echo "kill test $step: work directory $work"
+
+# Each kill point runs as a job of its own process group, so that an
+# interrupted test can stop the points still running, firedesk with them,
+# before their work goes.
+set -m
+stop_points() {
+  local job
+  for job in $(jobs -p); do kill -TERM -- "-$job" 2> /dev/null || true; done
+  wait 2> /dev/null || true
+  $keep || rm -rf "$work"
+}
+trap stop_points EXIT
+trap 'exit 130' INT TERM
 
 step_args=()
 [ -f "$step_dir/args" ] && mapfile -t step_args < "$step_dir/args"
