@@ -32,19 +32,21 @@ std::string kind_of_file(mode_t mode) {
   if (S_ISSOCK(mode)) return "a socket";
   if (S_ISCHR(mode)) return "a character device";
   if (S_ISBLK(mode)) return "a block device";
-  return "not a regular file";
+  return "a special file";
 }
 
 // Only regular files hold records. The open does not wait (a FIFO with no
 // writer would block a plain open for ever); once the file is known to be
-// regular, its reads and writes block as usual.
-int open_regular_file(const std::filesystem::path& path, int flags) {
+// regular, its reads and writes block as usual. -1 when there is no file of
+// that name and `flags` do not create one.
+int open_regular_file_if_present(const std::filesystem::path& path, int flags) {
   int fd;
   do {
     fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     const int error = errno;
+    if (error == ENOENT && (flags & O_CREAT) == 0) return -1;
     throw_errno(error, "cannot open " + path.string());
   }
   struct stat status {};
@@ -55,7 +57,7 @@ int open_regular_file(const std::filesystem::path& path, int flags) {
   }
   if (!S_ISREG(status.st_mode)) {
     ::close(fd);
-    throw PlatformError("cannot open " + path.string(), kind_of_file(status.st_mode) + ", not a file of records");
+    throw PlatformError("cannot open " + path.string(), kind_of_file(status.st_mode) + ", not a regular file");
   }
   const int status_flags = ::fcntl(fd, F_GETFL);
   if (status_flags < 0 || ::fcntl(fd, F_SETFL, status_flags & ~O_NONBLOCK) != 0) {
@@ -63,6 +65,12 @@ int open_regular_file(const std::filesystem::path& path, int flags) {
     ::close(fd);
     throw_errno(error, "cannot open " + path.string());
   }
+  return fd;
+}
+
+int open_regular_file(const std::filesystem::path& path, int flags) {
+  const int fd = open_regular_file_if_present(path, flags);
+  if (fd < 0) throw_errno(ENOENT, "cannot open " + path.string());
   return fd;
 }
 
@@ -252,25 +260,41 @@ class FileDescriptor {
 };
 
 void copy_bytes(const std::filesystem::path& from, const std::filesystem::path& to) {
-  const FileDescriptor source(open_regular_file(from, O_RDONLY));
+  std::optional<ReadableFile> source = ReadableFile::open_if_present(from);
+  if (!source) throw_errno(ENOENT, "cannot open " + from.string());
   const FileDescriptor target(open_regular_file(to, O_WRONLY | O_CREAT | O_TRUNC));
   std::string buffer(64 * 1024, '\0');
   std::uint64_t copied = 0;
-  for (;;) {
-    const ssize_t got = ::read(source.get(), buffer.data(), buffer.size());
-    if (got < 0) {
-      const int error = errno;
-      if (error == EINTR) continue;
-      throw_errno(error, "cannot read " + from.string());
-    }
-    if (got == 0) break;
-    write_fully(target.get(), std::string_view(buffer.data(), static_cast<std::size_t>(got)), copied,
+  while (const std::size_t got = source->read(buffer.data(), buffer.size())) {
+    write_fully(target.get(), std::string_view(buffer.data(), got), copied,
                 [&] { return "cannot copy " + from.string() + " to " + to.string(); });
-    copied += static_cast<std::uint64_t>(got);
+    copied += got;
   }
 }
 
 }  // namespace
+
+std::optional<ReadableFile> ReadableFile::open_if_present(const std::filesystem::path& path) {
+  const int fd = open_regular_file_if_present(path, O_RDONLY);
+  if (fd < 0) return std::nullopt;
+  return ReadableFile(path, fd);
+}
+
+ReadableFile::~ReadableFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+ReadableFile::ReadableFile(ReadableFile&& other) noexcept
+    : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)) {}
+
+std::size_t ReadableFile::read(char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(fd_, buffer, size);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    const int error = errno;
+    if (error != EINTR) throw_errno(error, "cannot read " + path_.string());
+  }
+}
 
 void copy_file_contents(const std::filesystem::path& from, const std::filesystem::path& to) {
   try {

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace firedesk {
 
@@ -97,6 +99,32 @@ class RecordFile {
   std::size_t record_length_ = 0;
   int fd_ = -1;
   std::uint64_t reads_ = 0;
+};
+
+// A regular file opened for reading alone, as RecordFile opens one: the open
+// never waits (for a FIFO's other end, say), and anything but a regular file
+// is a PlatformError naming it. Closed when the object goes (move-only).
+class ReadableFile {
+ public:
+  // nullopt when there is no file of that name; PlatformError for any other
+  // failure.
+  static std::optional<ReadableFile> open_if_present(const std::filesystem::path& path);
+
+  ~ReadableFile();
+  ReadableFile(ReadableFile&& other) noexcept;
+  ReadableFile& operator=(ReadableFile&&) = delete;
+  ReadableFile(const ReadableFile&) = delete;
+  ReadableFile& operator=(const ReadableFile&) = delete;
+
+  // Reads the next bytes into `buffer`, at most `size` of them; 0 at the end
+  // of the file. PlatformError on failure.
+  std::size_t read(char* buffer, std::size_t size);
+
+ private:
+  ReadableFile(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd) {}
+
+  std::filesystem::path path_;
+  int fd_ = -1;
 };
 
 // Copies the bytes of the regular file `from` to `to`, a temporary of the

@@ -1,13 +1,10 @@
 #include "records/date_files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <stdexcept>
 #include <utility>
 
 #include "foundation/platform_error.h"
+#include "foundation/record_file.h"
 #include "foundation/replacement_file.h"
 
 namespace firedesk {
@@ -24,32 +21,16 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 // missing. Reading stops at the line end, so a large file costs no more than
 // its first line.
 std::optional<std::string> read_first_line(const std::filesystem::path& path) {
-  int fd;
-  do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) {
-    if (errno == ENOENT) return std::nullopt;
-    throw PlatformError::from_errno("cannot open " + path.string());
-  }
+  std::optional<ReadableFile> file = ReadableFile::open_if_present(path);
+  if (!file) return std::nullopt;
   std::string line;
   char buffer[256];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      errno = error;
-      throw PlatformError::from_errno("cannot read " + path.string());
-    }
-    if (got == 0) break;
-    const std::string_view chunk(buffer, static_cast<std::size_t>(got));
+  while (const std::size_t got = file->read(buffer, sizeof buffer)) {
+    const std::string_view chunk(buffer, got);
     const std::size_t end = chunk.find_first_of(LINE_END);
     line.append(chunk.substr(0, end));
     if (end != std::string_view::npos) break;
   }
-  ::close(fd);
   return line;
 }
 

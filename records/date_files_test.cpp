@@ -1,10 +1,12 @@
 #include "records/date_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/platform_error.h"
@@ -54,6 +56,22 @@ TEST(QuotedLine, AMissingFileIsNoLine) {
   testing::TempDirectory dir;
   EXPECT_EQ(read_quoted_line(dir / "NONE.DAT"), std::nullopt);
   EXPECT_FALSE(std::filesystem::exists(dir / "NONE.DAT"));
+}
+
+TEST(QuotedLine, AFifoOrADirectoryIsRefusedWithoutWaiting) {
+  testing::TempDirectory dir;
+  // No writer is on the FIFO: a plain open for reading would wait for one.
+  ASSERT_EQ(::mkfifo((dir / "FIFO.DAT").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "DIRECTORY.DAT");
+  for (const auto& [name, kind] : {std::pair{"FIFO.DAT", "a FIFO"}, std::pair{"DIRECTORY.DAT", "a directory"}}) {
+    try {
+      read_quoted_line(dir / name);
+      ADD_FAILURE() << name << " was read";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "cannot open " + (dir / name).string() + ": " + kind + ", not a regular file");
+    }
+  }
 }
 
 TEST(QuotedLine, ItemsThatCannotBeReadBackAreRefused) {
