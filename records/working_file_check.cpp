@@ -40,10 +40,11 @@ std::string counted(std::uint32_t count, std::string_view one, std::string_view 
 }
 
 // What the check needs of each record type: how to decode it, its key, and
-// the texts of it that the NFIRS transfer lines carry (reports/transfer_lines.cpp
-// builds lines 10 to 53 from these; codes and digits fields always read as
-// digits, and the one-letter marks are translated, so only texts can carry a
-// damaged byte into the file).
+// the texts of it that the NFIRS transfer lines 10 to 53 carry as stored.
+// Codes and digits fields always read as digits, and the marks of mutual
+// aid, sex and status are translated, so only these can carry a damaged
+// byte into the file; a test beside the transfer lines holds the list and
+// the lines together.
 struct IncidentRecords {
   using Record = IncidentMasterRecord;
   static constexpr std::string_view KEY_NAME = "report number";
