@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "foundation/drives.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
 
@@ -38,17 +39,18 @@ std::filesystem::path journal_path(const std::filesystem::path& directory) {
 }
 
 // A journal only ever names files of its own directory, so that a damaged
-// or planted one cannot move or delete anything outside it.
-bool is_plain_file_name(std::string_view name) {
-  if (name.empty() || name.size() > 255 || name == "." || name == "..") return false;
-  return std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c <= '~' && c != '/'; });
+// or planted one cannot move or delete anything outside it; a blank ends a
+// name in the journal's lines.
+bool is_journal_file_name(std::string_view name) {
+  return is_plain_file_name(name) && name.size() <= 255 &&
+         std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c <= '~'; });
 }
 
 std::string file_name_in(const std::filesystem::path& directory, const std::filesystem::path& path) {
   const auto normal = [](const std::filesystem::path& p) { return std::filesystem::absolute(p).lexically_normal(); };
   std::string name = path.filename().string();
   if (normal(path.parent_path().empty() ? "." : path.parent_path()) != normal(directory) ||
-      !is_plain_file_name(name)) {
+      !is_journal_file_name(name)) {
     throw std::invalid_argument(path.string() + " is not a file of the data directory " + directory.string());
   }
   return name;
@@ -100,13 +102,13 @@ Journal parse_journal(const std::filesystem::path& path, std::string_view text) 
     if (line.starts_with(RENAME)) {
       const std::string_view names = line.substr(RENAME.size());
       const std::size_t blank = names.find(' ');
-      if (blank == std::string_view::npos || !is_plain_file_name(names.substr(0, blank)) ||
-          !is_plain_file_name(names.substr(blank + 1))) {
+      if (blank == std::string_view::npos || !is_journal_file_name(names.substr(0, blank)) ||
+          !is_journal_file_name(names.substr(blank + 1))) {
         damaged(path, number, "is not a rename of one file of the data directory over another");
       }
       journal.operations.push_back(
           {Operation::Kind::rename, std::string(names.substr(0, blank)), std::string(names.substr(blank + 1))});
-    } else if (line.starts_with(REMOVE) && is_plain_file_name(line.substr(REMOVE.size()))) {
+    } else if (line.starts_with(REMOVE) && is_journal_file_name(line.substr(REMOVE.size()))) {
       journal.operations.push_back({Operation::Kind::remove, "", std::string(line.substr(REMOVE.size()))});
     } else {
       damaged(path, number, "is not a journal line");
@@ -154,6 +156,13 @@ bool ends_with_ignoring_case(std::string_view name, std::string_view ending) {
                     [](char wanted, char c) { return std::toupper(static_cast<unsigned char>(c)) == wanted; });
 }
 
+// A replacement's temporary is its file's whole name followed by .NEW
+// (ZKR04001.DAT.NEW): a name with two dots, which no file of the old
+// package, nor any name a diskette of it carries, can have.
+bool is_replacement_temporary(std::string_view name) {
+  return ends_with_ignoring_case(name, ".NEW") && name.substr(0, name.size() - 4).find('.') != std::string_view::npos;
+}
+
 // A compaction's work file is the data file's name with .TMP; any other
 // .TMP file is not the suite's to remove.
 bool is_compaction_work_file(const std::filesystem::path& directory, const std::string& name) {
@@ -162,13 +171,13 @@ bool is_compaction_work_file(const std::filesystem::path& directory, const std::
   return is_there(directory / (stem + ".DAT")) || is_there(directory / (stem + ".dat"));
 }
 
-void remove_leftover_temporaries(const std::filesystem::path& directory) {
+void remove_files_left(const std::filesystem::path& directory, bool with_compaction_work_files) {
   std::vector<std::filesystem::path> leftovers;
   std::error_code error;
   for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
     if (!it->is_regular_file(error) || it->is_symlink(error)) continue;
     const std::string name = it->path().filename().string();
-    if (ends_with_ignoring_case(name, ".NEW") || is_compaction_work_file(directory, name)) {
+    if (is_replacement_temporary(name) || (with_compaction_work_files && is_compaction_work_file(directory, name))) {
       leftovers.push_back(it->path());
     }
   }
@@ -191,7 +200,7 @@ void FileCommit::replace(ReplacementFile& replacement) {
 }
 
 void FileCommit::remove(std::string_view file_name) {
-  if (!is_plain_file_name(file_name)) {
+  if (!is_journal_file_name(file_name)) {
     throw std::invalid_argument(std::string(file_name) + " is not a file name of the data directory");
   }
   removals_.emplace_back(file_name);
@@ -231,8 +240,10 @@ std::optional<InterruptedCommit> finish_interrupted_commit(const std::filesystem
     carry_out(directory, journal_file, journal);
     interrupted = InterruptedCommit{journal.step, journal.operations.size()};
   }
-  remove_leftover_temporaries(directory);
+  remove_files_left(directory, true);
   return interrupted;
 }
+
+void remove_leftover_replacements(const std::filesystem::path& directory) { remove_files_left(directory, false); }
 
 }  // namespace firedesk

@@ -81,11 +81,17 @@ struct InterruptedCommit {
 // Run once when firedesk starts in a data directory, before anything else
 // reads or writes it: finishes a commit that a kill interrupted (rolls its
 // journal forward, then removes it) and removes the temporaries of a step
-// that never reached its journal: files ending .NEW, and compaction work
-// files (a name ending .TMP beside the .DAT of the same name). Returns the
+// that never reached its journal: replacements' temporaries (a file's whole
+// name followed by .NEW, ZKR04001.DAT.NEW) and compaction work files (a
+// name ending .TMP beside the .DAT of the same name). Returns the
 // interrupted commit when there was one. A journal that cannot be read as
 // one (damaged outside the suite) is a PlatformError that names it, and
 // nothing is changed.
 std::optional<InterruptedCommit> finish_interrupted_commit(const std::filesystem::path& data_directory);
+
+// Removes the replacements' temporaries that a kill left in a directory
+// other than the data directory (a diskette's: the NFIRS transfer file is
+// written beside its name there too).
+void remove_leftover_replacements(const std::filesystem::path& directory);
 
 }  // namespace firedesk

@@ -94,9 +94,11 @@ TEST(FinishInterruptedCommit, RemovesTheTemporariesOfAStepThatNeverReachedItsJou
   write_file(dir / "COMMIT.JNL.NEW", "FIREDESK COMMIT");
   write_file(dir / "zkr04002.idx.new", "HALF");
   write_file(dir / "NOTES.TMP", "a file of the department's own");
+  write_file(dir / "LETTER.NEW", "a file of the department's own");
   EXPECT_FALSE(finish_interrupted_commit(dir.path()).has_value());
-  EXPECT_EQ(snapshot(dir.path()),
-            (DirectorySnapshot{{"ZKR04001.DAT", "DATA"}, {"NOTES.TMP", "a file of the department's own"}}));
+  EXPECT_EQ(snapshot(dir.path()), (DirectorySnapshot{{"ZKR04001.DAT", "DATA"},
+                                                     {"NOTES.TMP", "a file of the department's own"},
+                                                     {"LETTER.NEW", "a file of the department's own"}}));
 }
 
 TEST(FinishInterruptedCommit, ADamagedJournalChangesNothing) {

@@ -19,6 +19,12 @@ std::size_t Drives::slot(char letter) {
 
 void Drives::insert(char letter, std::filesystem::path directory) { directories_[slot(letter)] = std::move(directory); }
 
+bool Drives::is_ready(char letter) const {
+  const std::filesystem::path& path = directories_[slot(letter)];
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_directory(path, error);
+}
+
 std::filesystem::path Drives::directory(char letter) const {
   const std::filesystem::path& path = directories_[slot(letter)];
   std::error_code error;

@@ -17,6 +17,9 @@ class Drives {
   // (std::invalid_argument otherwise).
   void insert(char letter, std::filesystem::path directory);
 
+  // Whether the drive's directory exists (a diskette is in the drive).
+  bool is_ready(char letter) const;
+
   // The directory of the diskette in the drive. A drive whose directory does
   // not exist is not ready: PlatformError.
   std::filesystem::path directory(char letter) const;

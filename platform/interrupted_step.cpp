@@ -1,14 +1,20 @@
 #include "platform/interrupted_step.h"
 
 #include "foundation/commit_journal.h"
+#include "foundation/escaped_text.h"
+#include "platform/zksort.h"
 
 namespace firedesk {
 
-void finish_interrupted_step(const std::filesystem::path& data_directory, std::ostream& notes) {
+void finish_interrupted_step(const std::filesystem::path& data_directory, const Drives& drives, std::ostream& notes) {
   if (const std::optional<InterruptedCommit> finished = finish_interrupted_commit(data_directory)) {
     notes << "firedesk: the last run was stopped while it put its files in place; finished it now ("
-          << finished->step << ", " << finished->files_changed << (finished->files_changed == 1 ? " file" : " files")
+          << escape_control_characters(finished->step) << ", " << finished->files_changed << (finished->files_changed == 1 ? " file" : " files")
           << ")\n";
+  }
+  finish_interrupted_sort(data_directory);
+  for (char letter = 'A'; letter <= 'P'; ++letter) {
+    if (drives.is_ready(letter)) remove_leftover_replacements(drives.directory(letter));
   }
 }
 

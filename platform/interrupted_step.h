@@ -3,14 +3,21 @@
 #include <filesystem>
 #include <ostream>
 
+#include "foundation/drives.h"
+
 namespace firedesk {
 
 // The first thing every start of firedesk in a data directory does, before
-// a program or a tool touches a file: a step that a kill or a power cut
-// interrupted in the middle of its commit is finished, and the temporaries
-// of one that never reached its commit are removed. When a step was
-// finished, one line on `notes` says which. A journal that cannot be
-// finished is a PlatformError, and the suite does not start.
-void finish_interrupted_step(const std::filesystem::path& data_directory, std::ostream& notes);
+// a program or a tool touches a file, so that a run that a kill or a power
+// cut stopped anywhere leaves the directory as before its step or as after
+// it:
+// - a step stopped in the middle of its commit is finished, and the
+//   temporaries of one that never reached its commit are removed, in the
+//   data directory and on the diskettes in the drives;
+// - a sort that a sort request still asks for is carried out again, since
+//   the kill may have come before the sort.
+// When a step was finished, one line on `notes` says which. A journal that
+// cannot be finished is a PlatformError, and the suite does not start.
+void finish_interrupted_step(const std::filesystem::path& data_directory, const Drives& drives, std::ostream& notes);
 
 }  // namespace firedesk

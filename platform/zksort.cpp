@@ -140,22 +140,37 @@ void sort_record_file(const std::filesystem::path& file, std::size_t record_leng
   }
 }
 
+std::optional<std::string> sort_request_problem(const SortHandoffRecord& request) {
+  const std::string& file_name = request.sort_file_name;
+  const double length = request.sort_record_length;
+  if (!is_plain_file_name(file_name)) return "\"" + file_name + "\" is not a file of the data directory";
+  if (!(length >= 1) || length != std::floor(length) || length > 65535) {
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%g", length);
+    return "the record length of " + file_name + " is " + shown + ", not a whole number of bytes";
+  }
+  return std::nullopt;
+}
+
+void finish_interrupted_sort(const std::filesystem::path& data_directory) {
+  const std::optional<SortHandoffRecord> request = peek_sort_handoff(data_directory);
+  // A record that returns to a menu asks for no sort (length 0, or no file).
+  if (!request || request->sort_record_length == 0 || request->sort_file_name.empty()) return;
+  if (sort_request_problem(*request)) return;
+  const std::filesystem::path file = data_directory / request->sort_file_name;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error))) return;
+  sort_record_file(file, static_cast<std::size_t>(request->sort_record_length));
+}
+
 NextProgram run_zksort(ProgramContext& context) {
   const std::optional<SortHandoffRecord> request = peek_sort_handoff(context.data_directory);
   if (!request) throw PlatformError(std::string(SORT_HANDOFF_FILE), "there is no sort request");
   check_next_program(request->next_program);
-  const std::string& file_name = request->sort_file_name;
-  const double length = request->sort_record_length;
-  if (!is_plain_file_name(file_name)) {
-    throw PlatformError(std::string(SORT_HANDOFF_FILE), "\"" + file_name + "\" is not a file of the data directory");
+  if (const std::optional<std::string> problem = sort_request_problem(*request)) {
+    throw PlatformError(std::string(SORT_HANDOFF_FILE), *problem);
   }
-  if (!(length >= 1) || length != std::floor(length) || length > 65535) {
-    char shown[32];
-    std::snprintf(shown, sizeof shown, "%g", length);
-    throw PlatformError(std::string(SORT_HANDOFF_FILE),
-                        "the record length of " + file_name + " is " + shown + ", not a whole number of bytes");
-  }
-  sort_record_file(context.data_file(file_name), static_cast<std::size_t>(length));
+  sort_record_file(context.data_file(request->sort_file_name), static_cast<std::size_t>(request->sort_record_length));
   return hand_over(request->next_program);
 }
 

@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "foundation/program.h"
+#include "foundation/sort_handoff.h"
 
 namespace firedesk {
 
@@ -14,6 +17,19 @@ namespace firedesk {
 // refused without waiting on it), or whose length is not a multiple of the
 // record length, is a PlatformError and stays untouched.
 void sort_record_file(const std::filesystem::path& file, std::size_t record_length);
+
+// Why ZKSORT cannot carry out a sort request (the file it names is no plain
+// file name of the data directory, or its record length is no whole number
+// of bytes), or nothing when it can.
+std::optional<std::string> sort_request_problem(const SortHandoffRecord& request);
+
+// A sort that a kill may have stopped: a run killed between a sort request
+// and the program that reads it leaves the request in ZKSORTK.DAT, and the
+// program resumed there would take the file as sorted. Sorting again is
+// harmless (a sorted file sorts to itself), so at a start a request that
+// ZKSORT could carry out is carried out again. A request it could not, or
+// one whose file is not there, is left to the program that reads it.
+void finish_interrupted_sort(const std::filesystem::path& data_directory);
 
 // ZKSORT: reads the sort request in ZKSORTK.DAT (leaving the file in place),
 // sorts the named file of the data directory and hands over to the program

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "foundation/platform_error.h"
+#include "foundation/sort_handoff.h"
 #include "tests/support/temp_directory.h"
 
 namespace firedesk {
@@ -85,6 +86,39 @@ TEST(Zksort, AnEmptyFileStaysEmpty) {
   write_file(dir / "EMPTY.RDX", "");
   sort_record_file(dir / "EMPTY.RDX", 18);
   EXPECT_EQ(read_file(dir / "EMPTY.RDX"), "");
+}
+
+// A kill between a sort request and the program that reads it: the next
+// start sorts again whatever the request asks to have sorted, and leaves the
+// request for the program it names.
+TEST(FinishInterruptedSort, SortsAgainOnlyWhatARequestLeftBehindAsksFor) {
+  struct Case {
+    SortHandoffRecord request;
+    bool sorted;
+  };
+  const Case cases[] = {
+      {{"TOOLMENU", '3', "ZKR04901.RDX", 2}, true},
+      {{"TOOLMENU", '2', "TOOLMENU", 0}, false},
+      {{"TOOLMENU", ' ', "", 19}, false},
+      {{"TOOLMENU", '3', "../ZKR04901.RDX", 2}, false},
+      {{"TOOLMENU", '3', "ZKR04901.RDX", 2.5}, false},
+      {{"TOOLMENU", '3', "MISSING.RDX", 2}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request.sort_file_name);
+    TempDirectory dir;
+    write_file(dir / "ZKR04901.RDX", "CCAABB");
+    write_sort_handoff(dir.path(), c.request);
+    const std::string request = read_file(dir / "ZKSORTK.DAT");
+    finish_interrupted_sort(dir.path());
+    EXPECT_EQ(read_file(dir / "ZKR04901.RDX"), c.sorted ? "AABBCC" : "CCAABB");
+    EXPECT_EQ(read_file(dir / "ZKSORTK.DAT"), request);
+    EXPECT_FALSE(std::filesystem::exists(dir / "MISSING.RDX"));
+  }
+  TempDirectory nothing_asked;
+  write_file(nothing_asked / "ZKR04901.RDX", "CCAABB");
+  finish_interrupted_sort(nothing_asked.path());
+  EXPECT_EQ(read_file(nothing_asked / "ZKR04901.RDX"), "CCAABB");
 }
 
 }  // namespace
