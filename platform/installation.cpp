@@ -1,14 +1,15 @@
 #include "platform/installation.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "foundation/commit_journal.h"
 #include "foundation/index_file.h"
+#include "foundation/platform_error.h"
 #include "foundation/replacement_file.h"
 #include "foundation/text.h"
 #include "platform/builtin_code_list.h"
+#include "platform/regular_file.h"
 #include "records/code_description_files.h"
 #include "records/code_list.h"
 #include "records/entry_counts_record.h"
@@ -46,29 +47,14 @@ MasterInformationRecord master_information(const std::string& id, const std::str
 
 // Every table of three-digit codes full, each line at its longest, comes to
 // some three megabytes; a file past this is not a code list.
-constexpr std::uintmax_t LARGEST_CODE_LIST = 8 * 1024 * 1024;
+constexpr std::size_t LARGEST_CODE_LIST = 8 * 1024 * 1024;
 
 std::string read_code_list_file(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (status.type() == std::filesystem::file_type::not_found) {
-    throw ToolRefused("cannot read the code list " + path.string() + ": there is no such file");
+  try {
+    return read_regular_file(path, "the code list", LARGEST_CODE_LIST);
+  } catch (const PlatformError& error) {
+    throw ToolRefused(std::string("cannot read ") + error.what());
   }
-  if (error) throw ToolRefused("cannot read the code list " + path.string() + ": " + error.message());
-  if (!std::filesystem::is_regular_file(status)) {
-    throw ToolRefused("the code list " + path.string() + " is not a file");
-  }
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) throw ToolRefused("cannot read the code list " + path.string() + ": " + error.message());
-  if (size > LARGEST_CODE_LIST) {
-    throw ToolRefused("the code list " + path.string() + " is larger than any code list can be (8 MiB)");
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::string text(static_cast<std::size_t>(size), '\0');
-  if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size())) || in.peek() != EOF) {
-    throw ToolRefused("cannot read the code list " + path.string() + " (it changed while it was read)");
-  }
-  return text;
 }
 
 // The code description records of the request's list, or why they cannot

@@ -253,9 +253,9 @@ TEST_F(InitCodes, RefusesABadListOrMasterInformationAndChangesNoByte) {
       {{"--codes", (lists_ / "NONE.TXT").string()}, "cannot read the code list"},
       {{"--codes", (lists_ / "EMPTY.TXT").string()}, "EMPTY.TXT: holds no TABLE line"},
       {{"--codes", (lists_ / "COMMENTS.TXT").string()}, "COMMENTS.TXT: holds no TABLE line"},
-      {{"--codes", (lists_ / "HUGE.TXT").string()}, "larger than any code list can be"},
-      {{"--codes", "/dev/zero"}, "the code list /dev/zero is not a file"},
-      {{"--codes", lists_.path().string()}, "is not a file"},
+      {{"--codes", (lists_ / "HUGE.TXT").string()}, "is larger than 8 MiB"},
+      {{"--codes", "/dev/zero"}, "the code list /dev/zero: it is a character device, not a regular file"},
+      {{"--codes", lists_.path().string()}, "it is a directory, not a regular file"},
       {{"--codes", codes_file(), "--id", "FD2", "--name", "OTHER"}, "master information"},
       {{"--id", "FD2", "--name", "OTHER", "--codes"}, "master information"},
   };
