@@ -6,13 +6,14 @@
 
 namespace firedesk {
 
-void finish_interrupted_step(const std::filesystem::path& data_directory, const Drives& drives, std::ostream& notes) {
+void finish_interrupted_step(const std::filesystem::path& data_directory, const Drives& drives, InterruptedSort sort,
+                             std::ostream& notes) {
   if (const std::optional<InterruptedCommit> finished = finish_interrupted_commit(data_directory)) {
     notes << "firedesk: the last run was stopped while it put its files in place; finished it now ("
           << escape_control_characters(finished->step) << ", " << finished->files_changed << (finished->files_changed == 1 ? " file" : " files")
           << ")\n";
   }
-  finish_interrupted_sort(data_directory);
+  if (sort == InterruptedSort::sorted_again) finish_interrupted_sort(data_directory);
   for (char letter = 'A'; letter <= 'P'; ++letter) {
     if (drives.is_ready(letter)) remove_leftover_replacements(drives.directory(letter));
   }

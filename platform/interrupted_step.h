@@ -15,9 +15,12 @@ namespace firedesk {
 //   temporaries of one that never reached its commit are removed, in the
 //   data directory and on the diskettes in the drives;
 // - a sort that a sort request still asks for is carried out again, since
-//   the kill may have come before the sort.
+//   the kill may have come before the sort; not when the start is ZKSORT's
+//   own (`InterruptedSort::left_to_zksort`), which sorts it anyway.
 // When a step was finished, one line on `notes` says which. A journal that
 // cannot be finished is a PlatformError, and the suite does not start.
-void finish_interrupted_step(const std::filesystem::path& data_directory, const Drives& drives, std::ostream& notes);
+enum class InterruptedSort { sorted_again, left_to_zksort };
+void finish_interrupted_step(const std::filesystem::path& data_directory, const Drives& drives, InterruptedSort sort,
+                             std::ostream& notes);
 
 }  // namespace firedesk

@@ -99,7 +99,8 @@ void run(const CommandLine& command, KeyScript keys, Drives& drives, const std::
 // they work on the data directory's files and print what they did.
 int run_data_tool(const CommandLine& command, const std::filesystem::path& data_directory) {
   try {
-    finish_interrupted_step(data_directory, drives_from_settings(data_directory), std::cerr);
+    finish_interrupted_step(data_directory, drives_from_settings(data_directory), InterruptedSort::sorted_again,
+                            std::cerr);
     std::string done;
     if (command.tool == "init") {
       done = run_init(data_directory, parse_init_arguments(command.tool_arguments));
@@ -142,7 +143,9 @@ int main_with(const std::vector<std::string>& arguments) {
 
   Drives drives = drives_from_settings(data_directory);
   try {
-    finish_interrupted_step(data_directory, drives, std::cerr);
+    const bool zksort_starts = command.action == CommandLine::Action::run_program && command.program == "ZKSORT";
+    finish_interrupted_step(data_directory, drives,
+                            zksort_starts ? InterruptedSort::left_to_zksort : InterruptedSort::sorted_again, std::cerr);
     run(command, std::move(keys), drives, data_directory);
     return EXIT_LEFT_SUITE;
   } catch (const KeyScriptExhausted& error) {

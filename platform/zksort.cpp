@@ -100,16 +100,13 @@ std::string sorted_records(const std::string& bytes, std::size_t record_length) 
 // The program the sort hands over to must be a program of the suite: a
 // blank name would end the suite as if the operator had signed off, and
 // ZKSORT itself would find the same request and sort again for ever.
-void check_next_program(const std::string& next_program) {
-  const std::string what(SORT_HANDOFF_FILE);
-  if (next_program.empty()) throw PlatformError(what, "the sort request names no program to start after the sort");
-  if (next_program == "ZKSORT") {
-    throw PlatformError(what, "the sort request names ZKSORT itself as the program to start after the sort");
-  }
+std::optional<std::string> next_program_problem(const std::string& next_program) {
+  if (next_program.empty()) return "the sort request names no program to start after the sort";
+  if (next_program == "ZKSORT") return "the sort request names ZKSORT itself as the program to start after the sort";
   if (find_program(next_program) == nullptr) {
-    throw PlatformError(what,
-                        "the program to start after the sort, \"" + next_program + "\", is no program of the suite");
+    return "the program to start after the sort, \"" + next_program + "\", is no program of the suite";
   }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -141,6 +138,7 @@ void sort_record_file(const std::filesystem::path& file, std::size_t record_leng
 }
 
 std::optional<std::string> sort_request_problem(const SortHandoffRecord& request) {
+  if (std::optional<std::string> problem = next_program_problem(request.next_program)) return problem;
   const std::string& file_name = request.sort_file_name;
   const double length = request.sort_record_length;
   if (!is_plain_file_name(file_name)) return "\"" + file_name + "\" is not a file of the data directory";
@@ -158,15 +156,17 @@ void finish_interrupted_sort(const std::filesystem::path& data_directory) {
   if (!request || request->sort_record_length == 0 || request->sort_file_name.empty()) return;
   if (sort_request_problem(*request)) return;
   const std::filesystem::path file = data_directory / request->sort_file_name;
+  const auto record_length = static_cast<std::size_t>(request->sort_record_length);
   std::error_code error;
   if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error))) return;
-  sort_record_file(file, static_cast<std::size_t>(request->sort_record_length));
+  const std::uintmax_t length = std::filesystem::file_size(file, error);
+  if (error || length % record_length != 0) return;
+  sort_record_file(file, record_length);
 }
 
 NextProgram run_zksort(ProgramContext& context) {
   const std::optional<SortHandoffRecord> request = peek_sort_handoff(context.data_directory);
   if (!request) throw PlatformError(std::string(SORT_HANDOFF_FILE), "there is no sort request");
-  check_next_program(request->next_program);
   if (const std::optional<std::string> problem = sort_request_problem(*request)) {
     throw PlatformError(std::string(SORT_HANDOFF_FILE), *problem);
   }

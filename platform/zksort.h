@@ -18,7 +18,8 @@ namespace firedesk {
 // record length, is a PlatformError and stays untouched.
 void sort_record_file(const std::filesystem::path& file, std::size_t record_length);
 
-// Why ZKSORT cannot carry out a sort request (the file it names is no plain
+// Why ZKSORT cannot carry out a sort request (it names no program of the
+// suite but ZKSORT to start after the sort, the file it names is no plain
 // file name of the data directory, or its record length is no whole number
 // of bytes), or nothing when it can.
 std::optional<std::string> sort_request_problem(const SortHandoffRecord& request);
@@ -28,7 +29,8 @@ std::optional<std::string> sort_request_problem(const SortHandoffRecord& request
 // program resumed there would take the file as sorted. Sorting again is
 // harmless (a sorted file sorts to itself), so at a start a request that
 // ZKSORT could carry out is carried out again. A request it could not, or
-// one whose file is not there, is left to the program that reads it.
+// one whose file is not there or not of whole records, is left to the
+// program that reads it, which reports it.
 void finish_interrupted_sort(const std::filesystem::path& data_directory);
 
 // ZKSORT: reads the sort request in ZKSORTK.DAT (leaving the file in place),

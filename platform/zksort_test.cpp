@@ -103,6 +103,8 @@ TEST(FinishInterruptedSort, SortsAgainOnlyWhatARequestLeftBehindAsksFor) {
       {{"TOOLMENU", '3', "../ZKR04901.RDX", 2}, false},
       {{"TOOLMENU", '3', "ZKR04901.RDX", 2.5}, false},
       {{"TOOLMENU", '3', "MISSING.RDX", 2}, false},
+      {{"TOOLMENU", '3', "ZKR04901.RDX", 4}, false},
+      {{"ZKSORT", '3', "ZKR04901.RDX", 2}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.request.sort_file_name);
