@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "foundation/platform_error.h"
+#include "foundation/regular_file.h"
 
 namespace firedesk {
 
@@ -25,56 +26,6 @@ namespace {
 std::string record_text(std::uint32_t record_number, const std::filesystem::path& path) {
   return "record " + std::to_string(record_number) + " of " + path.string();
 }
-
-std::string kind_of_file(mode_t mode) {
-  if (S_ISDIR(mode)) return "a directory";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode)) return "a character device";
-  if (S_ISBLK(mode)) return "a block device";
-  return "a special file";
-}
-
-// Only regular files hold records. The open does not wait (a FIFO with no
-// writer would block a plain open for ever); once the file is known to be
-// regular, its reads and writes block as usual. -1 when there is no file of
-// that name and `flags` do not create one.
-int open_regular_file_if_present(const std::filesystem::path& path, int flags) {
-  int fd;
-  do {
-    fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) {
-    const int error = errno;
-    if (error == ENOENT && (flags & O_CREAT) == 0) return -1;
-    throw_errno(error, "cannot open " + path.string());
-  }
-  struct stat status {};
-  if (::fstat(fd, &status) != 0) {
-    const int error = errno;
-    ::close(fd);
-    throw_errno(error, "cannot open " + path.string());
-  }
-  if (!S_ISREG(status.st_mode)) {
-    ::close(fd);
-    throw PlatformError("cannot open " + path.string(), kind_of_file(status.st_mode) + ", not a regular file");
-  }
-  const int status_flags = ::fcntl(fd, F_GETFL);
-  if (status_flags < 0 || ::fcntl(fd, F_SETFL, status_flags & ~O_NONBLOCK) != 0) {
-    const int error = errno;
-    ::close(fd);
-    throw_errno(error, "cannot open " + path.string());
-  }
-  return fd;
-}
-
-int open_regular_file(const std::filesystem::path& path, int flags) {
-  const int fd = open_regular_file_if_present(path, flags);
-  if (fd < 0) throw_errno(ENOENT, "cannot open " + path.string());
-  return fd;
-}
-
-int open_file(const std::filesystem::path& path, int flags) { return open_regular_file(path, O_RDWR | flags); }
 
 // Writes all of `bytes` at `start`. A short write is carried on from where it
 // stopped, so that the write that cannot go on reports why (ENOSPC, "No
@@ -105,7 +56,7 @@ RecordFile::RecordFile(std::filesystem::path path, std::size_t record_length)
 RecordFile::RecordFile(std::filesystem::path path, std::size_t record_length, int flags)
     : path_(std::move(path)), record_length_(record_length) {
   if (record_length_ == 0) throw std::invalid_argument("record length 0 for " + path_.string());
-  fd_ = open_file(path_, flags);
+  fd_ = open_regular_file(path_, O_RDWR | flags, "cannot open").release();
 }
 
 RecordFile RecordFile::open_existing(std::filesystem::path path, std::size_t record_length) {
@@ -247,22 +198,10 @@ void RecordFile::sync() {
 
 namespace {
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() { ::close(fd_); }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 void copy_bytes(const std::filesystem::path& from, const std::filesystem::path& to) {
   std::optional<ReadableFile> source = ReadableFile::open_if_present(from);
   if (!source) throw_errno(ENOENT, "cannot open " + from.string());
-  const FileDescriptor target(open_regular_file(to, O_WRONLY | O_CREAT | O_TRUNC));
+  const FileDescriptor target = open_regular_file(to, O_WRONLY | O_CREAT | O_TRUNC, "cannot open");
   std::string buffer(64 * 1024, '\0');
   std::uint64_t copied = 0;
   while (const std::size_t got = source->read(buffer.data(), buffer.size())) {
@@ -275,9 +214,9 @@ void copy_bytes(const std::filesystem::path& from, const std::filesystem::path& 
 }  // namespace
 
 std::optional<ReadableFile> ReadableFile::open_if_present(const std::filesystem::path& path) {
-  const int fd = open_regular_file_if_present(path, O_RDONLY);
-  if (fd < 0) return std::nullopt;
-  return ReadableFile(path, fd);
+  std::optional<FileDescriptor> fd = open_regular_file_if_present(path, O_RDONLY, "cannot open");
+  if (!fd) return std::nullopt;
+  return ReadableFile(path, fd->release());
 }
 
 ReadableFile::~ReadableFile() {

@@ -164,7 +164,7 @@ TEST(FileHelpers, CopyFileContentsFailingLeavesNoCopy) {
   write_file(directory / "FIFO.DAT.NEW", "stale");
   // No writer is on the FIFO: a plain open for reading would wait for one.
   std::string message = message_of([&] { copy_file_contents(directory / "FIFO.DAT", directory / "FIFO.DAT.NEW"); });
-  EXPECT_NE(message.find("cannot open " + (directory / "FIFO.DAT").string() + ": a FIFO"), std::string::npos)
+  EXPECT_NE(message.find("cannot open " + (directory / "FIFO.DAT").string() + ": it is a FIFO"), std::string::npos)
       << message;
   EXPECT_FALSE(std::filesystem::exists(directory / "FIFO.DAT.NEW"));
 

@@ -3,7 +3,7 @@
 #include <fcntl.h>
 
 #include "foundation/platform_error.h"
-#include "platform/regular_file.h"
+#include "foundation/regular_file.h"
 
 namespace firedesk {
 

@@ -9,7 +9,7 @@
 #include "foundation/replacement_file.h"
 #include "foundation/text.h"
 #include "platform/builtin_code_list.h"
-#include "platform/regular_file.h"
+#include "foundation/regular_file.h"
 #include "records/code_description_files.h"
 #include "records/code_list.h"
 #include "records/entry_counts_record.h"

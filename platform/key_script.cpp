@@ -6,7 +6,7 @@
 #include "foundation/drives.h"
 #include "foundation/escaped_text.h"
 #include "foundation/platform_error.h"
-#include "platform/regular_file.h"
+#include "foundation/regular_file.h"
 
 namespace firedesk {
 namespace {

@@ -23,7 +23,7 @@
 #include "platform/launcher.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/print_sinks.h"
-#include "platform/regular_file.h"
+#include "foundation/regular_file.h"
 #include "platform/sample_tool.h"
 #include "platform/tool_errors.h"
 

@@ -17,7 +17,7 @@
 #include "foundation/record_file.h"
 #include "foundation/sort_handoff.h"
 #include "platform/program_registry.h"
-#include "platform/regular_file.h"
+#include "foundation/regular_file.h"
 
 namespace firedesk {
 namespace {

@@ -69,7 +69,7 @@ TEST(QuotedLine, AFifoOrADirectoryIsRefusedWithoutWaiting) {
       ADD_FAILURE() << name << " was read";
     } catch (const PlatformError& error) {
       EXPECT_EQ(std::string(error.what()),
-                "cannot open " + (dir / name).string() + ": " + kind + ", not a regular file");
+                "cannot open " + (dir / name).string() + ": it is " + kind + ", not a regular file");
     }
   }
 }

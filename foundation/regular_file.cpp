@@ -1,4 +1,4 @@
-#include "platform/regular_file.h"
+#include "foundation/regular_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "foundation/platform_error.h"
 
@@ -47,10 +48,21 @@ FileDescriptor::~FileDescriptor() {
 }
 
 FileDescriptor open_regular_file(const std::filesystem::path& file, int flags, const std::string& what) {
+  std::optional<FileDescriptor> opened = open_regular_file_if_present(file, flags, what);
+  if (!opened) {
+    errno = ENOENT;
+    throw system_failure(file, what);
+  }
+  return std::move(*opened);
+}
+
+std::optional<FileDescriptor> open_regular_file_if_present(const std::filesystem::path& file, int flags,
+                                                           const std::string& what) {
   int fd;
   do {
-    fd = ::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+    fd = ::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
+  if (fd < 0 && errno == ENOENT && (flags & O_CREAT) == 0) return std::nullopt;
   FileDescriptor opened(fd);
   if (opened.get() < 0) throw system_failure(file, what);
   struct stat status {};

@@ -1,4 +1,4 @@
-#include "platform/regular_file.h"
+#include "foundation/regular_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

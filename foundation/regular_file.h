@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -30,6 +31,11 @@ class FileDescriptor {
 // naming `what` and the file ("sort file ZKR04001.IDX: it is a FIFO, not a
 // regular file") when the file cannot be opened or is not a regular file.
 FileDescriptor open_regular_file(const std::filesystem::path& file, int flags, const std::string& what);
+
+// The same, with nothing when there is no file of that name and `flags` do
+// not create one.
+std::optional<FileDescriptor> open_regular_file_if_present(const std::filesystem::path& file, int flags,
+                                                           const std::string& what);
 
 // The whole of a regular file, read through open_regular_file. A file larger
 // than `max_bytes` is refused before anything is read ("it is larger than
