@@ -13,6 +13,7 @@
 
 #include "foundation/escaped_text.h"
 #include "foundation/platform_error.h"
+#include "foundation/regular_file.h"
 #include "platform/clocks.h"
 #include "platform/command_line.h"
 #include "platform/headless_terminal.h"
@@ -23,7 +24,6 @@
 #include "platform/launcher.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/print_sinks.h"
-#include "foundation/regular_file.h"
 #include "platform/sample_tool.h"
 #include "platform/tool_errors.h"
 
