@@ -1,0 +1,148 @@
+#include "reports/summary_merge.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/platform_error.h"
+#include "records/report_indexes.h"
+#include "records/summary_records.h"
+#include "reports/summary_rules.h"
+
+namespace firedesk {
+
+namespace {
+
+bool is_summary_report(std::string_view key) {
+  const int report = summary_report_number(key);
+  return report >= FIRST_SUMMARY_REPORT && report <= LAST_SUMMARY_REPORT;
+}
+
+std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string_view key_of(std::string_view record) { return record.substr(0, SUMMARY_KEY_LENGTH); }
+
+// The records of one report while its totals are still being counted.
+class ReportStaging {
+ public:
+  ReportStaging(std::filesystem::path path, RecordFile& output)
+      : path_(std::move(path)), staging_(RecordFile::create_empty(path_, REPORT_SUMMARY_RECORD_LENGTH)),
+        output_(output) {}
+
+  void start_report(int report) {
+    report_ = report;
+    totals_ = ReportTotals{};
+  }
+  int report() const { return report_; }
+  ReportTotals& totals() { return totals_; }
+
+  void stage(const ReportSummaryRecord& record) {
+    staging_.write(++staged_, encode_report_summary(record));
+  }
+
+  // Every staged record with the report's totals, in the order staged, to
+  // the output; the staging file starts afresh.
+  void flush() {
+    if (staged_ == 0) return;
+    const std::string staged = staging_.read_all_records();
+    std::string finished;
+    finished.reserve(staged.size());
+    for (std::size_t at = 0; at < staged.size(); at += REPORT_SUMMARY_RECORD_LENGTH) {
+      ReportSummaryRecord record =
+          decode_report_summary(std::string_view(staged).substr(at, REPORT_SUMMARY_RECORD_LENGTH));
+      place_report_totals(report_, totals_, record);
+      finished += encode_report_summary(record);
+    }
+    output_.append_records(finished);
+    staging_ = RecordFile::create_empty(path_, REPORT_SUMMARY_RECORD_LENGTH);
+    staged_ = 0;
+  }
+
+ private:
+  std::filesystem::path path_;
+  RecordFile staging_;
+  RecordFile& output_;
+  std::uint32_t staged_ = 0;
+  int report_ = 0;
+  ReportTotals totals_;
+};
+
+}  // namespace
+
+void check_summary_work(const IndexImage& work_index, const RecordImage& work) {
+  std::string previous_key;
+  for (std::uint32_t n = 1; n <= work_index.entry_count(); ++n) {
+    const IndexEntry entry = work_index.entry(n);
+    const std::string what = "entry " + std::to_string(n) + " of " + work_index.name();
+    const std::optional<std::string_view> record = work.record(entry.record_number);
+    if (!record) {
+      throw PlatformError(what, "names record " + std::to_string(entry.record_number) + ", but " + work.name() +
+                                    " holds " + std::to_string(work.record_count()) + " records");
+    }
+    if (key_of(*record) != entry.key) {
+      throw PlatformError(what, "has the key " + in_quotes(entry.key) + ", but record " +
+                                    std::to_string(entry.record_number) + " of " + work.name() + " has " +
+                                    in_quotes(key_of(*record)));
+    }
+    if (!is_summary_report(entry.key)) throw PlatformError(what, "the key " + in_quotes(entry.key) + " names no report");
+    if (n > 1 && entry.key < previous_key) {
+      throw PlatformError(what, "the key " + in_quotes(entry.key) + " stands after " + in_quotes(previous_key) +
+                                    ": the index is not sorted");
+    }
+    previous_key = entry.key;
+  }
+}
+
+void check_prior_summaries(const RecordImage& prior) {
+  std::string_view previous_key;
+  for (std::uint32_t n = 1; n <= prior.record_count(); ++n) {
+    const std::string_view key = key_of(*prior.record(n));
+    const std::string what = "record " + std::to_string(n) + " of " + prior.name();
+    if (!is_summary_report(key)) throw PlatformError(what, "the key " + in_quotes(key) + " names no report");
+    if (n > 1 && key <= previous_key) {
+      throw PlatformError(what, "the key " + in_quotes(key) + " stands after " + in_quotes(previous_key) +
+                                    ": the summaries are not in ascending order of their keys");
+    }
+    previous_key = key;
+  }
+}
+
+void merge_summaries(const RecordImage& prior, const IndexImage& work_index, const RecordImage& work,
+                     const std::filesystem::path& staging_file, RecordFile& output) {
+  ReportStaging staging(staging_file, output);
+  std::uint32_t next_prior = 1;
+  std::uint32_t next_entry = 1;
+  std::optional<IndexEntry> entry;
+  const auto load_entry = [&] {
+    entry.reset();
+    if (next_entry <= work_index.entry_count()) entry = work_index.entry(next_entry);
+  };
+  load_entry();
+  while (next_prior <= prior.record_count() || entry) {
+    std::string key;
+    const bool has_prior = next_prior <= prior.record_count();
+    if (has_prior) key = std::string(key_of(*prior.record(next_prior)));
+    if (entry && (!has_prior || entry->key < key)) key = entry->key;
+
+    const int report = summary_report_number(key);
+    if (report != staging.report()) {
+      staging.flush();
+      staging.start_report(report);
+    }
+    ReportSummaryRecord out;
+    if (has_prior && key_of(*prior.record(next_prior)) == key) {
+      apply_prior_summary(decode_report_summary(*prior.record(next_prior)), out, staging.totals());
+      ++next_prior;
+    }
+    while (entry && entry->key == key) {
+      apply_work_record(decode_summary_work(work.required_record(entry->record_number)), out, staging.totals());
+      ++next_entry;
+      load_entry();
+    }
+    staging.stage(out);
+  }
+  staging.flush();
+}
+
+}  // namespace firedesk

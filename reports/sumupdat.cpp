@@ -1,0 +1,107 @@
+#include "reports/sumupdat.h"
+
+#include "foundation/function_keys.h"
+#include "foundation/index_image.h"
+#include "foundation/record_file.h"
+#include "foundation/record_image.h"
+#include "foundation/replacement_file.h"
+#include "foundation/sort_handoff.h"
+#include "foundation/text_field.h"
+#include "records/report_indexes.h"
+#include "records/summary_records.h"
+#include "reports/summary_merge.h"
+
+namespace firedesk {
+
+namespace {
+
+enum class FiscalYearChoice { keep_prior_summaries, start_new_year, abandon };
+
+struct WorkRecords {
+  IndexImage index;
+  RecordImage records;
+};
+
+WorkRecords read_work_records(const ProgramContext& context) {
+  RecordFile index_file(context.data_file(SUMMARY_WORK_INDEX_FILE), SUMMARY_WORK_INDEX_RECORD_LENGTH);
+  RecordFile work_file(context.data_file(SUMMARY_WORK_FILE), SUMMARY_WORK_RECORD_LENGTH);
+  WorkRecords work{IndexImage::read(index_file, SUMMARY_WORK_INDEX_KEY_LENGTH), RecordImage::read(work_file)};
+  check_summary_work(work.index, work.records);
+  return work;
+}
+
+char ask_first_month_of_fiscal_year(Console& console) {
+  Screen& screen = console.screen();
+  screen.clear();
+  screen.write_at(12, 24, "FIRST MONTH OF FISCAL YEAR (Y/N) _");
+  TextField answer{12, 57, 1, "", ""};
+  enter_text_field(console, answer);
+  return answer.result.size() == 1 ? answer.result[0] : '\0';
+}
+
+void show_warning(Screen& screen) {
+  screen.clear();
+  screen.write_at(4, 16, "W A R N I N G - THE SELECTION JUST MADE WILL ELIMINATE");
+  screen.write_at(6, 16, "THE YEAR TO DATE SUMMARIES FOR THE PRIOR FISCAL YEAR.");
+  screen.write_at(8, 16, "BE SURE THAT ALL REPORTS FOR THE PRIOR FISCAL YEAR HAVE");
+  screen.write_at(10, 16, "BEEN RUN BEFORE PROCEEDING WITH THIS SELECTION.  IF YOU");
+  screen.write_at(12, 16, "WISH TO CHANGE YOUR SELECTION, THE FOLLOWING OPTIONS ARE");
+  screen.write_at(14, 16, "PRESENTED:");
+  screen.write_at(16, 21, "PRESS 'F1' IF YOU WISH TO ABORT THIS JOB");
+  screen.write_at(18, 21, "PRESS 'F2' IF YOU WISH TO CHANGE YOUR SELECTION");
+  screen.write_at(20, 21, "PRESS 'ENTER' IF YOU WISH TO CONTINUE");
+}
+
+// The question, asked until it is answered with a capital "Y" or "N"; after
+// "Y" the warning decides. A character typed on the warning is not taken:
+// only F1, F2 or an empty field (Enter, backspace, another function key)
+// end it.
+FiscalYearChoice take_fiscal_year_choice(Console& console) {
+  for (;;) {
+    const char answer = ask_first_month_of_fiscal_year(console);
+    if (answer == 'N') return FiscalYearChoice::keep_prior_summaries;
+    if (answer != 'Y') continue;
+    show_warning(console.screen());
+    for (;;) {
+      TextField key{24, 1, 1, "", ""};
+      enter_text_field(console, key);
+      if (console.field_exit_code == EXIT_F1) return FiscalYearChoice::abandon;
+      if (console.field_exit_code == EXIT_F2) break;
+      if (key.result.empty()) return FiscalYearChoice::start_new_year;
+    }
+  }
+}
+
+NextProgram hand_back_to_reporter(ProgramContext& context) {
+  context.console.screen().clear();
+  write_sort_handoff(context.data_directory, SortHandoffRecord{"XXXXXXXX", 'X', "XXXXXXXX", 0});
+  return hand_over("REPORTER");
+}
+
+}  // namespace
+
+NextProgram run_sumupdat(ProgramContext& context) {
+  start_program(context.console);
+  // Emptied before anything else, so that whatever happens next no month's
+  // summaries are left that do not match this month's work file.
+  RecordFile::create_empty(context.data_file(MONTH_SUMMARY_FILE), REPORT_SUMMARY_RECORD_LENGTH);
+  RecordFile::create_empty(context.data_file(STAGING_SUMMARY_FILE), REPORT_SUMMARY_RECORD_LENGTH);
+  const WorkRecords work = read_work_records(context);
+
+  const FiscalYearChoice choice = take_fiscal_year_choice(context.console);
+  if (choice == FiscalYearChoice::abandon) return hand_back_to_reporter(context);
+  if (choice == FiscalYearChoice::start_new_year) {
+    RecordFile::create_empty(context.data_file(PRIOR_SUMMARY_FILE), REPORT_SUMMARY_RECORD_LENGTH);
+  }
+
+  show_please_wait(context.console);
+  RecordFile prior_file(context.data_file(PRIOR_SUMMARY_FILE), REPORT_SUMMARY_RECORD_LENGTH);
+  const RecordImage prior = RecordImage::read(prior_file);
+  check_prior_summaries(prior);
+  ReplacementFile month_summaries(context.data_file(MONTH_SUMMARY_FILE), REPORT_SUMMARY_RECORD_LENGTH);
+  merge_summaries(prior, work.index, work.records, context.data_file(STAGING_SUMMARY_FILE), month_summaries.file());
+  month_summaries.commit();
+  return hand_back_to_reporter(context);
+}
+
+}  // namespace firedesk
