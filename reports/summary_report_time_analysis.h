@@ -1,0 +1,46 @@
+#pragma once
+
+#include "reports/summary_report_layout.h"
+
+namespace firedesk {
+
+// The two time analyses by inspection district, with averages cut to whole
+// minutes and the month's highest and lowest elapsed minutes.
+
+// "RESPONSE TIME ANALYSIS": minutes from alarm to arrival, with each
+// district's calls and their share of the report's calls.
+//
+//  CO INSP  AVERAGE TIME PER CALL   PERIOD   PERIOD        MONTH         Y-T-D
+//    DIST      MONTH      Y-T-D       HIGH     LOW     # CALLS  PCT  # CALLS  PCT
+//
+//     012        12         7         20       4         2    40.0     9    56.2
+//
+//    TOTAL        8         6                           5             16
+class ResponseTimeReport : public SummaryReportLayout {
+ public:
+  std::string_view title() const override { return "RESPONSE TIME ANALYSIS"; }
+  void print_column_headings(SummaryReportPage& page) override;
+  void take_totals(const ReportSummaryRecord& first) override;
+  void print_record(SummaryReportPage& page, const ReportSummaryRecord& record) override;
+  void print_totals(SummaryReportPage& page) override;
+
+ private:
+  double month_calls_ = 0, year_calls_ = 0, month_minutes_ = 0, year_minutes_ = 0;
+};
+
+// "OUT OF SERVICE TIME ANALYSIS": minutes from alarm to back in service,
+// with each district's calls and their time out of service in hours and
+// minutes. The total line is followed by a blank line.
+class OutOfServiceTimeReport : public SummaryReportLayout {
+ public:
+  std::string_view title() const override { return "OUT OF SERVICE TIME ANALYSIS"; }
+  void print_column_headings(SummaryReportPage& page) override;
+  void take_totals(const ReportSummaryRecord& first) override;
+  void print_record(SummaryReportPage& page, const ReportSummaryRecord& record) override;
+  void print_totals(SummaryReportPage& page) override;
+
+ private:
+  double month_calls_ = 0, year_calls_ = 0, month_minutes_ = 0, year_minutes_ = 0;
+};
+
+}  // namespace firedesk
