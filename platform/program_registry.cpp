@@ -6,8 +6,8 @@
 #include "platform/zksort.h"
 #include "reports/calllist.h"
 #include "reports/edtmonth.h"
-#include "reports/monsumry.h"
 #include "reports/reporter.h"
+#include "reports/sumbuild.h"
 #include "utilities/toolmenu.h"
 
 namespace firedesk {
@@ -23,9 +23,9 @@ const std::array PROGRAMS = {
     ProgramInfo{"REPORTER", REPORTS, run_reporter},
     ProgramInfo{"EDTMONTH", REPORTS, run_edtmonth},
     ProgramInfo{"CALLLIST", REPORTS, run_calllist},
-    ProgramInfo{"SUMBUILD", REPORTS, nullptr},
+    ProgramInfo{"SUMBUILD", REPORTS, run_sumbuild},
     ProgramInfo{"SUMUPDAT", REPORTS, nullptr},
-    ProgramInfo{"MONSUMRY", REPORTS, run_monsumry},
+    ProgramInfo{"MONSUMRY", REPORTS, nullptr},
     ProgramInfo{"TOOLMENU", UTILITIES, run_toolmenu},
     ProgramInfo{"BACKREST", UTILITIES, nullptr},
     ProgramInfo{"MONTHEND", UTILITIES, nullptr},
