@@ -6,6 +6,7 @@
 #include "platform/zksort.h"
 #include "reports/calllist.h"
 #include "reports/edtmonth.h"
+#include "reports/monsumry.h"
 #include "reports/reporter.h"
 #include "reports/sumbuild.h"
 #include "utilities/toolmenu.h"
@@ -25,7 +26,7 @@ const std::array PROGRAMS = {
     ProgramInfo{"CALLLIST", REPORTS, run_calllist},
     ProgramInfo{"SUMBUILD", REPORTS, run_sumbuild},
     ProgramInfo{"SUMUPDAT", REPORTS, nullptr},
-    ProgramInfo{"MONSUMRY", REPORTS, nullptr},
+    ProgramInfo{"MONSUMRY", REPORTS, run_monsumry},
     ProgramInfo{"TOOLMENU", UTILITIES, run_toolmenu},
     ProgramInfo{"BACKREST", UTILITIES, nullptr},
     ProgramInfo{"MONTHEND", UTILITIES, nullptr},
