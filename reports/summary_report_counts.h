@@ -11,12 +11,14 @@ namespace firedesk {
 // involved, ignition factor, method of extinguishment): one line a code with
 // its month and year counts and their shares of the report's totals.
 //
-//                                                      MONTH         Y-T-D
-//       CODE                 DESCRIPTION           # CALLS  PCT  # CALLS  PCT
+//                                                     MONTH         Y-T-D
+//    CODE              DESCRIPTION               # CALLS  PCT  # CALLS  PCT
 //
-//        11  STRUCTURE FIRE                          3    60.0    12    66.6
+//     11   STRUCTURE FIRE                            3    60.0     12   66.6
 //
-//                                          TOTAL     5             18
+//     32   RESCUE CALL                               2    40.0      6   33.3
+//
+//                                        TOTAL       5             18
 
 // How the code of one of these reports stands in its summary_key and how
 // its description is found.

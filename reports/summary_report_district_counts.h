@@ -11,17 +11,21 @@ namespace firedesk {
 // its heading (again after every page heading) and closes with a sub total
 // of its counts and their shares of the report's totals.
 //
-//       CO INSP DIST  012
+//    CO INSP DIST  012
 //
-//        11  STRUCTURE FIRE                          3    60.0    12    66.6
+//     11   STRUCTURE FIRE                            3    60.0     12   66.6
 //
-//                                    SUB TOTAL     3    60.0    12    66.6
+//     32   RESCUE CALL                               1    20.0      2   11.1
 //
-//       CO INSP DIST  014
-//   ...
-//                                    SUB TOTAL     2    40.0     6    33.3
+//                                    SUB TOTAL       4    80.0     14   77.7
 //
-//                                          TOTAL     5             18
+//    CO INSP DIST  014
+//
+//     11   STRUCTURE FIRE                            1    20.0      4   22.2
+//
+//                                    SUB TOTAL       1    20.0      4   22.2
+//
+//                                        TOTAL       5             18
 class DistrictCountReport : public SummaryReportLayout {
  public:
   explicit DistrictCountReport(CodeDescriptionTable& codes) : codes_(codes) {}

@@ -16,7 +16,8 @@ namespace firedesk {
 //   print_totals()               the total line(s), without a page check
 //
 // A layout keeps what it needs between the calls (totals, group sums), so
-// one object prints one report at a time.
+// one object prints one report at a time. The pictures in the layouts'
+// headers show printed lines from their column 1 directly after the "//".
 class SummaryReportLayout {
  public:
   virtual ~SummaryReportLayout() = default;

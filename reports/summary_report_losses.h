@@ -11,14 +11,14 @@ namespace firedesk {
 // loss of the month and of the year. A loss too wide for "###,###,###"
 // prints whole.
 //
-//            SUMMARY OF FIRE LOSSES - SITUATION TYPE             DATE 01-31-88  PAGE  1
+//          SUMMARY OF FIRE LOSSES - SITUATION TYPE        DATE 01-31-88  PAGE  1
 //
-//                                                           EST DOLLAR LOSS
-//        CODE                 DESCRIPTION              MONTH            Y-T-D
+//                                                         EST DOLLAR LOSS
+//    CODE              DESCRIPTION                    MONTH            Y-T-D
 //
-//         11  STRUCTURE FIRE                      2,500,000        7,350,000
+//     11   STRUCTURE FIRE                            2,500,000        7,350,000
 //
-//                                          TOTAL  2,500,000        7,350,000
+//                                        TOTAL       2,500,000      1,000,000,000
 
 // How the code of one of these reports stands in its summary_key: 2 digits
 // described from their decade, or 3 digits of fixed property use.

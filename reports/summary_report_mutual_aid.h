@@ -8,12 +8,12 @@ namespace firedesk {
 // received and the time out of service they took, for the month and the
 // year.
 //
-//     CO INSP         AID GIVEN      TIME OUT OF SERVICE      AID RECEIVED
-//      DIST        MONTH     Y-T-D         MONTH     Y-T-D          MONTH     Y-T-D
+//    CO INSP            AID GIVEN      TIME OUT OF SERVICE      AID RECEIVED
+//     DIST           MONTH     Y-T-D     MONTH     Y-T-D       MONTH     Y-T-D
 //
-//       012          1         3        1:05       3:20            0         1
+//      012              1         3       1:05      3:20          0         1
 //
-//       TOTAL       2         5         2:10       6:40           1         2
+//      TOTAL            2         5       2:10      6:40          1         2
 class MutualAidReport : public SummaryReportLayout {
  public:
   std::string_view title() const override { return "MUTUAL AID SUMMARY"; }

@@ -12,16 +12,24 @@ namespace firedesk {
 // area only. A group opens with its digit and description (again after every
 // page heading) and closes with a sub total; the report ends with the total.
 //
-//                                                          MONTH         Y-T-D
-//             FIXED PROPERTY DESCRIPTION                # CALLS  PCT  # CALLS  PCT
+//                                                         MONTH         Y-T-D
+//          FIXED PROPERTY DESCRIPTION                # CALLS  PCT  # CALLS  PCT
 //
-//       4. RESIDENTIAL
+//    0. UNCLASSIFIED
 //
-//          419  1 OR 2 FAMILY DWELLING                     3    60.0    12    66.6
+//       000  USE NOT CLASSIFIED                          1    20.0      1    5.5
 //
-//                                    SUB TOTAL            3    60.0    12    66.6
+//       005  USE FIVE                                    1    20.0      2   11.1
 //
-//                                          TOTAL          5             18
+//                                    SUB TOTAL           2    40.0      3   16.6
+//
+//    4. RESIDENTIAL
+//
+//       419  ONE OR TWO FAMILY DWELLING                  3    60.0     15   83.3
+//
+//                                    SUB TOTAL           3    60.0     15   83.3
+//
+//                                        TOTAL           5             18
 class PropertyUseGroupReport : public SummaryReportLayout {
  public:
   enum class Lines { property_use, area_of_origin };

@@ -8,12 +8,14 @@ namespace firedesk {
 // alarm to back in service, its calls and their share, for the month and the
 // year. The averages print through the mask, rounded to whole minutes.
 //
-//                           MONTH                              Y-T-D
-//       SHIFT   AVG TIME/CALL  # CALLS   PCT       AVG TIME/CALL  # CALLS   PCT
+//                        MONTH                              Y-T-D
+//    SHIFT    AVG TIME/CALL  # CALLS   PCT       AVG TIME/CALL  # CALLS   PCT
 //
-//       A            13         2      40.0             25        10      62.5
+//    A              13            2    40.0            25           10    62.5
 //
-//       TOTAL        30         5                       22        16
+//    B               0            3    60.0            17            6    37.5
+//
+//    TOTAL          30            5                    22           16
 class ShiftCallsReport : public SummaryReportLayout {
  public:
   std::string_view title() const override { return "CALLS PER SHIFT SUMMARY"; }

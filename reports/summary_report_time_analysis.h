@@ -10,12 +10,14 @@ namespace firedesk {
 // "RESPONSE TIME ANALYSIS": minutes from alarm to arrival, with each
 // district's calls and their share of the report's calls.
 //
-//  CO INSP  AVERAGE TIME PER CALL   PERIOD   PERIOD        MONTH         Y-T-D
-//    DIST      MONTH      Y-T-D       HIGH     LOW     # CALLS  PCT  # CALLS  PCT
+// CO INSP  AVERAGE TIME PER CALL   PERIOD   PERIOD        MONTH         Y-T-D
+//  DIST      MONTH      Y-T-D       HIGH     LOW     # CALLS  PCT  # CALLS  PCT
 //
-//     012        12         7         20       4         2    40.0     9    56.2
+//   012        12          7         20        4         2    40.0      9   56.2
 //
-//    TOTAL        8         6                           5             16
+//   014         5          4          9        1         3    60.0      7   43.7
+//
+//  TOTAL        8          6                             5             16
 class ResponseTimeReport : public SummaryReportLayout {
  public:
   std::string_view title() const override { return "RESPONSE TIME ANALYSIS"; }
