@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "records/code_description_files.h"
+#include "records/code_description_record.h"
+#include "records/entry_counts_record.h"
 #include "reports/summary_report_test_files.h"
 #include "tests/support/temp_directory.h"
 
@@ -424,6 +428,54 @@ TEST(SummaryReports, APageBreakInsideAGroupRepeatsTheGroupHeadingWithoutASubTota
   EXPECT_EQ(all.find("SUB TOTAL", first_sub_total + 1), std::string::npos);
   EXPECT_GT(first_sub_total, all.find('\f'));
   EXPECT_EQ(lines[lines.size() - 4], "                                    SUB TOTAL          26   100.0     26  100.0");
+}
+
+CodeDescriptionRecord code_record(std::string_view key, const std::vector<std::pair<std::string, std::string>>& codes) {
+  CodeDescriptionRecord record;
+  record.code_table_key = std::string(key);
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    record.slots[i].code = codes[i].first;
+    record.slots[i].description = codes[i].second + std::string(CODE_DESCRIPTION_WIDTH - codes[i].second.size(), ' ');
+  }
+  return record;
+}
+
+// A code table whose records under the incident printout's 3-digit keys hold
+// other descriptions than those under the monthly summaries' keys.
+void write_two_key_form_codes(const std::filesystem::path& directory) {
+  CodeDescriptionFiles files = prepare_code_description_files(
+      directory, {code_record("1091000", {{"  0", "UNCLASSIFIED"}, {"  4", "RESIDENTIAL"}, {"005", "USE FIVE"}}),
+                  code_record("1091400", {{"405", "FOUND UNDER 1091400"}}),
+                  code_record("10914X0", {{"405", "FOUND UNDER 10914X0"}}),
+                  code_record("1091XX0", {{"000", "USE NOT CLASSIFIED"}, {"005", "FOUND UNDER 1091XX0"}})});
+  files.data.commit();
+  files.index.commit();
+  RecordFile eod04(directory / std::string(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
+  EntryCountsRecord counts;
+  counts.values[EntryCountValue::code_index_count] = files.entry_count;
+  write_entry_counts(eod04, 1, counts);
+}
+
+TEST(SummaryReports, PropertyUseCodesAreDescribedUnderTheMonthlySummaryKeys) {
+  ReportRig rig;
+  write_two_key_form_codes(rig.dir.path());
+  const std::vector<ReportSummaryRecord> records = {
+      summary("08000", "1091000", {1, 1, 3, 3}),  summary("08005", "1091000", {1, 1, 3, 3}),
+      summary("08405", "1091000", {1, 1, 3, 3}),  summary("15000", "1091000", {10, 10, 30, 30}),
+      summary("15005", "1091000", {10, 10, 30, 30}), summary("15405", "1091000", {10, 10, 30, 30}),
+  };
+  const std::vector<std::string> fixed_property = lines_of(rig.print(records, {false, 8}));
+  EXPECT_EQ(fixed_property[5], "    0. UNCLASSIFIED" + std::string(23, ' '));
+  EXPECT_TRUE(fixed_property[7].starts_with("       000  USE NOT CLASSIFIED  ")) << fixed_property[7];
+  EXPECT_TRUE(fixed_property[9].starts_with("       005  USE FIVE  ")) << fixed_property[9];
+  EXPECT_EQ(fixed_property[11].substr(0, 36), "                                    ");  // the sub total of group 0
+  EXPECT_EQ(fixed_property[13], "    4. RESIDENTIAL" + std::string(24, ' '));
+  EXPECT_TRUE(fixed_property[15].starts_with("       405  FOUND UNDER 1091400  ")) << fixed_property[15];
+
+  const std::vector<std::string> losses = lines_of(rig.print(records, {false, 15}));
+  EXPECT_TRUE(losses[5].starts_with("    000   USE NOT CLASSIFIED  ")) << losses[5];
+  EXPECT_TRUE(losses[7].starts_with("    005   USE FIVE  ")) << losses[7];
+  EXPECT_TRUE(losses[9].starts_with("    405   FOUND UNDER 1091400  ")) << losses[9];
 }
 
 }  // namespace
