@@ -9,6 +9,7 @@
 #include "reports/monsumry.h"
 #include "reports/reporter.h"
 #include "reports/sumbuild.h"
+#include "reports/sumupdat.h"
 #include "utilities/toolmenu.h"
 
 namespace firedesk {
@@ -25,7 +26,7 @@ const std::array PROGRAMS = {
     ProgramInfo{"EDTMONTH", REPORTS, run_edtmonth},
     ProgramInfo{"CALLLIST", REPORTS, run_calllist},
     ProgramInfo{"SUMBUILD", REPORTS, run_sumbuild},
-    ProgramInfo{"SUMUPDAT", REPORTS, nullptr},
+    ProgramInfo{"SUMUPDAT", REPORTS, run_sumupdat},
     ProgramInfo{"MONSUMRY", REPORTS, run_monsumry},
     ProgramInfo{"TOOLMENU", UTILITIES, run_toolmenu},
     ProgramInfo{"BACKREST", UTILITIES, nullptr},
