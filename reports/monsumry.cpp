@@ -56,16 +56,16 @@ constexpr int PRINT_ALL_REPORTS = 18;
 std::string take_month_end_date(const std::filesystem::path& data_directory) {
   const std::optional<ReportMonthEnd> date = read_report_month_end(data_directory);
   if (!date) {
-    throw PlatformError("the monthly reports have no month-end date",
-                        std::string(TEST_DATE_FILE) +
-                            " is missing; the reports are started from REPORTER's \"PRINT MONTHLY REPORTS\"");
+    throw PlatformError(
+        "the monthly reports have no month-end date",
+        std::string(TEST_DATE_FILE) + " is missing; the reports are started from REPORTER's \"PRINT MONTHLY REPORTS\"");
   }
   return date->month + "-" + date->day + "-" + date->year;
 }
 
 std::vector<ReportSummaryRecord> read_month_summaries(const std::filesystem::path& data_directory) {
-  RecordFile file = RecordFile::open_existing(data_directory / std::string(MONTH_SUMMARY_FILE),
-                                              REPORT_SUMMARY_RECORD_LENGTH);
+  RecordFile file =
+      RecordFile::open_existing(data_directory / std::string(MONTH_SUMMARY_FILE), REPORT_SUMMARY_RECORD_LENGTH);
   const RecordImage image = RecordImage::read(file);
   std::vector<ReportSummaryRecord> records;
   records.reserve(image.record_count());

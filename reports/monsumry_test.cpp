@@ -37,9 +37,7 @@ struct MonsumryRig {
     return run_monsumry(run_->context);
   }
   const std::string& printout() const { return run_->sink.output; }
-  int reports_printed() const {
-    return static_cast<int>(std::count(printout().begin(), printout().end(), '\f'));
-  }
+  int reports_printed() const { return static_cast<int>(std::count(printout().begin(), printout().end(), '\f')); }
   int pages_of(std::string_view title) const {
     int pages = 0;
     for (std::size_t at = printout().find(title); at != std::string::npos; at = printout().find(title, at + 1)) ++pages;
@@ -65,10 +63,11 @@ TEST(Monsumry, ShowsTheSelectionScreenAndF1HandsBackToReporter) {
   const testing::DirectorySnapshot before = testing::snapshot(rig.dir.path());
   EXPECT_EQ(rig.run(), hand_over("REPORTER"));
   const std::string selection = testing::screen_lines(rig.terminal.before_key(0));
-  EXPECT_TRUE(selection.starts_with("  ZKS05006                      INCIDENT REPORTS"
-                                    "                      F1 = MENU\n\n"
-                                    "                               ENTER REPORT NO __\n\n"
-                                    "                    01.  INCIDENT SUMMARY BY SITUATION TYPE\n"))
+  EXPECT_TRUE(
+      selection.starts_with("  ZKS05006                      INCIDENT REPORTS"
+                            "                      F1 = MENU\n\n"
+                            "                               ENTER REPORT NO __\n\n"
+                            "                    01.  INCIDENT SUMMARY BY SITUATION TYPE\n"))
       << selection;
   EXPECT_NE(selection.find("\n                    18.  PRINT ALL REPORTS\n"), std::string::npos);
   EXPECT_EQ(rig.printout(), "");
@@ -86,6 +85,7 @@ TEST(Monsumry, PrintsTheChoiceAsOftenAsAskedThenReturnsToTheSelection) {
     int report_1;  // pages of report 01
     int report_7;  // pages of report 07
   } cases[] = {
+      // clang-format off
       {"01N<F1>", 1, 1, 0},
       {"1<ENTER>N<F1>", 1, 1, 0},
       {"07YN<F1>", 2, 0, 2},         // the same choice again
@@ -97,6 +97,7 @@ TEST(Monsumry, PrintsTheChoiceAsOftenAsAskedThenReturnsToTheSelection) {
       {"07N01N<F1>", 2, 1, 1},       // a new choice replaces it
       {"01N<ENTER>N<F1>", 2, 2, 0},  // Enter takes the last choice as default
       {"1901N<F1>", 1, 1, 0},        // 19 is refused and entry starts again
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -123,8 +124,9 @@ TEST(Monsumry, EndsWithAnErrorWhenAFileIsMissing) {
     std::string_view message;
   } cases[] = {
       {"ZKR04008.DAT", "ZKR04008.DAT"},
-      {"TESTDATE.DAT", "the monthly reports have no month-end date: TESTDATE.DAT is missing; the reports are "
-                       "started from REPORTER's \"PRINT MONTHLY REPORTS\""},
+      {"TESTDATE.DAT",
+       "the monthly reports have no month-end date: TESTDATE.DAT is missing; the reports are "
+       "started from REPORTER's \"PRINT MONTHLY REPORTS\""},
       {"EOD04.DAT", "EOD04.DAT"},
   };
   for (const auto& c : cases) {

@@ -30,13 +30,13 @@ void CasualtyReport::print_column_headings(SummaryReportPage& page) {
 }
 
 void CasualtyReport::print_record(SummaryReportPage& page, const ReportSummaryRecord& record) {
-  print_figure_line(page, "MONTH",
-                    {static_cast<double>(record.double_1), static_cast<double>(record.double_2),
-                     static_cast<double>(record.double_3), static_cast<double>(record.double_4), record.single_1,
-                     record.single_2});
-  print_figure_line(page, "Y-T-D",
-                    {record.single_3, record.single_4, record.single_5, record.single_6, record.single_7,
-                     record.single_8});
+  print_figure_line(
+      page, "MONTH",
+      {static_cast<double>(record.double_1), static_cast<double>(record.double_2), static_cast<double>(record.double_3),
+       static_cast<double>(record.double_4), record.single_1, record.single_2});
+  print_figure_line(
+      page, "Y-T-D",
+      {record.single_3, record.single_4, record.single_5, record.single_6, record.single_7, record.single_8});
 }
 
 }  // namespace firedesk

@@ -26,8 +26,7 @@ std::string decade_code_description(CodeDescriptionTable& codes, std::string_vie
   return look_up_code_description(codes, decade_table_key(table_key, digit_at(code, 0)), code, 2);
 }
 
-std::string one_digit_code_description(CodeDescriptionTable& codes, std::string_view table_key,
-                                       std::string_view code) {
+std::string one_digit_code_description(CodeDescriptionTable& codes, std::string_view table_key, std::string_view code) {
   return look_up_code_description(codes, table_key, code, 1);
 }
 

@@ -20,8 +20,7 @@ std::string_view summary_code(std::string_view summary_key, int first, int width
 std::string decade_code_description(CodeDescriptionTable& codes, std::string_view table_key, std::string_view code);
 
 // A 1-digit code under the table key as stored, matched on its digit.
-std::string one_digit_code_description(CodeDescriptionTable& codes, std::string_view table_key,
-                                       std::string_view code);
+std::string one_digit_code_description(CodeDescriptionTable& codes, std::string_view table_key, std::string_view code);
 
 // A 3-digit code of fixed property use under the key the monthly summaries
 // use (monthly_summary_table_key), matched on all three digits: 419 of

@@ -8,6 +8,7 @@ namespace firedesk {
 
 void print_summary_report(SummaryReportPage& page, SummaryReportLayout& layout,
                           std::span<const ReportSummaryRecord> records) {
+  if (records.empty()) return;
   layout.take_totals(records.front());
   page.start_report();
   page.print_heading(layout);

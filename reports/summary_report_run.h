@@ -12,9 +12,9 @@
 namespace firedesk {
 
 // Prints one report of the monthly summaries from its records, in the order
-// of the report summary file (at least one): the totals from the first
-// record, the heading of page 1, each record's line(s) with a new page after
-// any that fills the page, the total line(s) and a form feed line.
+// of the report summary file: the totals from the first record, the heading
+// of page 1, each record's line(s) with a new page after any that fills the
+// page, the total line(s) and a form feed line. No records print nothing.
 void print_summary_report(SummaryReportPage& page, SummaryReportLayout& layout,
                           std::span<const ReportSummaryRecord> records);
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records/code_description_files.h"
@@ -460,8 +460,8 @@ TEST(SummaryReports, PropertyUseCodesAreDescribedUnderTheMonthlySummaryKeys) {
   ReportRig rig;
   write_two_key_form_codes(rig.dir.path());
   const std::vector<ReportSummaryRecord> records = {
-      summary("08000", "1091000", {1, 1, 3, 3}),  summary("08005", "1091000", {1, 1, 3, 3}),
-      summary("08405", "1091000", {1, 1, 3, 3}),  summary("15000", "1091000", {10, 10, 30, 30}),
+      summary("08000", "1091000", {1, 1, 3, 3}),     summary("08005", "1091000", {1, 1, 3, 3}),
+      summary("08405", "1091000", {1, 1, 3, 3}),     summary("15000", "1091000", {10, 10, 30, 30}),
       summary("15005", "1091000", {10, 10, 30, 30}), summary("15405", "1091000", {10, 10, 30, 30}),
   };
   const std::vector<std::string> fixed_property = lines_of(rig.print(records, {false, 8}));

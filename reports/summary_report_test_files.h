@@ -58,9 +58,8 @@ inline void write_summary_report_codes(const std::filesystem::path& directory) {
 
 // A summary record: its key, table keys, the four doubles and the eight
 // singles in field order.
-inline ReportSummaryRecord summary(std::string_view key, std::string_view table_key,
-                                   std::vector<double> doubles, std::vector<double> singles = {},
-                                   std::string_view second_table_key = "") {
+inline ReportSummaryRecord summary(std::string_view key, std::string_view table_key, std::vector<double> doubles,
+                                   std::vector<double> singles = {}, std::string_view second_table_key = "") {
   ReportSummaryRecord record;
   record.summary_key = std::string(key) + std::string(SUMMARY_KEY_LENGTH - key.size(), ' ');
   record.table_key = std::string(table_key) + std::string(7 - table_key.size(), ' ');
