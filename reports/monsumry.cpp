@@ -1,7 +1,9 @@
 #include "reports/monsumry.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "foundation/function_keys.h"
@@ -63,9 +65,17 @@ std::string take_month_end_date(const std::filesystem::path& data_directory) {
   return date->month + "-" + date->day + "-" + date->year;
 }
 
+// The month's summaries are never created here: without them there is
+// nothing to print until the monthly report file has been made.
 std::vector<ReportSummaryRecord> read_month_summaries(const std::filesystem::path& data_directory) {
-  RecordFile file =
-      RecordFile::open_existing(data_directory / std::string(MONTH_SUMMARY_FILE), REPORT_SUMMARY_RECORD_LENGTH);
+  const std::filesystem::path path = data_directory / std::string(MONTH_SUMMARY_FILE);
+  std::error_code error;
+  if (!std::filesystem::exists(path, error) && !error) {
+    throw PlatformError(
+        "the monthly reports have no summaries",
+        std::string(MONTH_SUMMARY_FILE) + " is missing; it is made by REPORTER's \"CREATE MONTHLY REPORT FILE\"");
+  }
+  RecordFile file = RecordFile::open_existing(path, REPORT_SUMMARY_RECORD_LENGTH);
   const RecordImage image = RecordImage::read(file);
   std::vector<ReportSummaryRecord> records;
   records.reserve(image.record_count());

@@ -123,7 +123,9 @@ TEST(Monsumry, EndsWithAnErrorWhenAFileIsMissing) {
     std::string_view file;
     std::string_view message;
   } cases[] = {
-      {"ZKR04008.DAT", "ZKR04008.DAT"},
+      {"ZKR04008.DAT",
+       "the monthly reports have no summaries: ZKR04008.DAT is missing; it is made by REPORTER's "
+       "\"CREATE MONTHLY REPORT FILE\""},
       {"TESTDATE.DAT",
        "the monthly reports have no month-end date: TESTDATE.DAT is missing; the reports are "
        "started from REPORTER's \"PRINT MONTHLY REPORTS\""},
