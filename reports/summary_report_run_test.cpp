@@ -430,6 +430,31 @@ TEST(SummaryReports, APageBreakInsideAGroupRepeatsTheGroupHeadingWithoutASubTota
   EXPECT_EQ(lines[lines.size() - 4], "                                    SUB TOTAL          26   100.0     26  100.0");
 }
 
+TEST(SummaryReports, CasualtiesOnlyInEarlierMonthsPrintAMonthOfZerosAndTheYear) {
+  ReportRig rig;
+  const std::vector<std::string> lines =
+      lines_of(rig.print({summary("07", "", {0, 0, 0, 0}, {0, 0, 2, 1, 0, 0, 1, 0})}, {false, 7}));
+  ASSERT_EQ(lines.size(), 5u + 4u + 1u);
+  EXPECT_EQ(lines[5], "          MONTH            0       0           0       0           0       0");
+  EXPECT_EQ(lines[7], "          Y-T-D            2       1           0       0           1       0");
+  EXPECT_EQ(lines[9], "\f");
+}
+
+// Each from its own column, running on to the right.
+TEST(SummaryReports, ValuesWiderThanTheirMasksPrintWhole) {
+  ReportRig rig;
+  const std::vector<ReportSummaryRecord> records = {
+      summary("0111", "1052100", {1234, 12345, 1234, 12345}),
+      summary("1411", "1052100", {1234567890, 1234567890, 1234567890, 1234567890}),
+  };
+  const std::vector<std::string> counts = lines_of(rig.print(records, {false, 1}));
+  EXPECT_EQ(counts[5], "     11   STRUCTURE FIRE                          1234  100.0   12345 100.0");
+  EXPECT_EQ(counts[7], "                                        TOTAL    1234          12345");
+  const std::vector<std::string> losses = lines_of(rig.print(records, {false, 14}));
+  EXPECT_EQ(losses[5], "     11   STRUCTURE FIRE                          1,234,567,890    1,234,567,890");
+  EXPECT_EQ(losses[7], "                                        TOTAL     1,234,567,890    1,234,567,890");
+}
+
 CodeDescriptionRecord code_record(std::string_view key, const std::vector<std::pair<std::string, std::string>>& codes) {
   CodeDescriptionRecord record;
   record.code_table_key = std::string(key);
