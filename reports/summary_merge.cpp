@@ -27,7 +27,8 @@ std::string_view key_of(std::string_view record) { return record.substr(0, SUMMA
 class ReportStaging {
  public:
   ReportStaging(std::filesystem::path path, RecordFile& output)
-      : path_(std::move(path)), staging_(RecordFile::create_empty(path_, REPORT_SUMMARY_RECORD_LENGTH)),
+      : path_(std::move(path)),
+        staging_(RecordFile::create_empty(path_, REPORT_SUMMARY_RECORD_LENGTH)),
         output_(output) {}
 
   void start_report(int report) {
@@ -37,9 +38,7 @@ class ReportStaging {
   int report() const { return report_; }
   ReportTotals& totals() { return totals_; }
 
-  void stage(const ReportSummaryRecord& record) {
-    staging_.write(++staged_, encode_report_summary(record));
-  }
+  void stage(const ReportSummaryRecord& record) { staging_.write(++staged_, encode_report_summary(record)); }
 
   // Every staged record with the report's totals, in the order staged, to
   // the output; the staging file starts afresh.
@@ -85,7 +84,8 @@ void check_summary_work(const IndexImage& work_index, const RecordImage& work) {
                                     std::to_string(entry.record_number) + " of " + work.name() + " has " +
                                     in_quotes(key_of(*record)));
     }
-    if (!is_summary_report(entry.key)) throw PlatformError(what, "the key " + in_quotes(entry.key) + " names no report");
+    if (!is_summary_report(entry.key))
+      throw PlatformError(what, "the key " + in_quotes(entry.key) + " names no report");
     if (n > 1 && entry.key < previous_key) {
       throw PlatformError(what, "the key " + in_quotes(entry.key) + " stands after " + in_quotes(previous_key) +
                                     ": the index is not sorted");

@@ -96,15 +96,16 @@ TEST(SummaryMerge, TakesTheUnionOfKeysReportByReportWithEachReportsTotals) {
   const Month month({work("0113     ", "1052100"), work("0111     ", "1052100"), work("0113     ", "1052100"),
                      work("1411     ", "1052100", 300)});
   const std::vector<ReportSummaryRecord> result = merged(prior_summaries, month);
-  ASSERT_EQ(keys_of(result), (std::vector<std::string>{"0110     ", "0111     ", "0113     ", "08419    ", "1411     "}));
+  ASSERT_EQ(keys_of(result),
+            (std::vector<std::string>{"0110     ", "0111     ", "0113     ", "08419    ", "1411     "}));
 
   const struct {
     long double month, year, month_total, year_total;
   } expected[] = {
-      {0, 4, 3, 9},      // only prior: month 0, year carried
-      {1, 3, 3, 9},      // both
-      {2, 2, 3, 9},      // only this month: year equals month
-      {0, 7, 0, 7},      // a report only in the prior file: month figures and totals 0
+      {0, 4, 3, 9},  // only prior: month 0, year carried
+      {1, 3, 3, 9},  // both
+      {2, 2, 3, 9},  // only this month: year equals month
+      {0, 7, 0, 7},  // a report only in the prior file: month figures and totals 0
       {300, 300, 300, 300},
   };
   for (std::size_t i = 0; i < result.size(); ++i) {
@@ -213,10 +214,12 @@ TEST(SummaryInputsCheck, PriorSummariesMustStandInAscendingOrderEachKeyOnce) {
     const char* message;  // nullptr: accepted
   } cases[] = {
       {"ascending", {prior("0110     ", 1), prior("0111     ", 1), prior("07       ", 1)}, nullptr},
-      {"a key twice", {prior("0110     ", 1), prior("0110     ", 1)},
+      {"a key twice",
+       {prior("0110     ", 1), prior("0110     ", 1)},
        "record 2 of ZKR04010.DAT: the key \"0110     \" stands after \"0110     \": the summaries are not in "
        "ascending order of their keys"},
-      {"descending", {prior("0210     ", 1), prior("0110     ", 1)},
+      {"descending",
+       {prior("0210     ", 1), prior("0110     ", 1)},
        "record 2 of ZKR04010.DAT: the key \"0110     \" stands after \"0210     \": the summaries are not in "
        "ascending order of their keys"},
       {"no report", {prior("AB       ", 1)}, "record 1 of ZKR04010.DAT: the key \"AB       \" names no report"},

@@ -25,7 +25,8 @@ int leading_digits(std::string_view text) {
 
 int minutes_of_day(long double hhmm) {
   const std::string digits = format_zero_padded(static_cast<double>(hhmm), 4, Precision::double_precision);
-  return leading_digits(std::string_view(digits).substr(0, 2)) * 60 + leading_digits(std::string_view(digits).substr(2, 2));
+  return leading_digits(std::string_view(digits).substr(0, 2)) * 60 +
+         leading_digits(std::string_view(digits).substr(2, 2));
 }
 
 // The reports whose records show the description of their grouping code.

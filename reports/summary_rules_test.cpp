@@ -14,9 +14,8 @@ TEST(ElapsedMinutes, RunsFromTheAlarmToTheEndTimeAcrossMidnight) {
     double alarm;
     int minutes;
   } cases[] = {
-      {1200, 1200, 0},   {1215, 1200, 15}, {1300, 1259, 1},    {10, 2350, 20},   {0, 2359, 1},
-      {100, 2300, 120},  {2359, 0, 1439},  {1159, 1200, 1439}, {905, 855, 10},   {12345, 1200, 705},
-      {-1230, 1200, 30},
+      {1200, 1200, 0}, {1215, 1200, 15},   {1300, 1259, 1}, {10, 2350, 20},     {0, 2359, 1},      {100, 2300, 120},
+      {2359, 0, 1439}, {1159, 1200, 1439}, {905, 855, 10},  {12345, 1200, 705}, {-1230, 1200, 30},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(elapsed_minutes(c.end, c.alarm), c.minutes) << static_cast<double>(c.end) << " after " << c.alarm;
@@ -47,9 +46,8 @@ void expect_figures(const ReportSummaryRecord& record, const Figures& expected, 
   const Figures got = figures_of(record);
   const long double got_values[] = {got.d1, got.d2, got.d3, got.d4, got.s1, got.s2,
                                     got.s3, got.s4, got.s5, got.s6, got.s7, got.s8};
-  const long double expected_values[] = {expected.d1, expected.d2, expected.d3, expected.d4,
-                                         expected.s1, expected.s2, expected.s3, expected.s4,
-                                         expected.s5, expected.s6, expected.s7, expected.s8};
+  const long double expected_values[] = {expected.d1, expected.d2, expected.d3, expected.d4, expected.s1, expected.s2,
+                                         expected.s3, expected.s4, expected.s5, expected.s6, expected.s7, expected.s8};
   for (int i = 0; i < 12; ++i) {
     EXPECT_EQ(got_values[i], expected_values[i]) << label << ": figure " << i + 1 << " (doubles 1-4, singles 5-12)";
   }
@@ -65,24 +63,46 @@ TEST(WorkRecordRule, CountsEachReportIntoItsFieldsAndTotals) {
     Figures figures;
     ReportTotals totals;
   } cases[] = {
-      {"01 situation", work("0111     ", "1052100"), {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {.month_count = 1, .year_count = 1}},
-      {"04 district", work("041  11  ", "1052100"), {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {.month_count = 1, .year_count = 1}},
-      {"13 extinguishment", work("131      ", "1181100"), {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"01 situation",
+       work("0111     ", "1052100"),
+       {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
        {.month_count = 1, .year_count = 1}},
-      {"02 shift 2350 to 0015", work("02A      ", "", 15, 2350), {1, 1, 25, 25, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"04 district",
+       work("041  11  ", "1052100"),
+       {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       {.month_count = 1, .year_count = 1}},
+      {"13 extinguishment",
+       work("131      ", "1181100"),
+       {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       {.month_count = 1, .year_count = 1}},
+      {"02 shift 2350 to 0015",
+       work("02A      ", "", 15, 2350),
+       {1, 1, 25, 25, 0, 0, 0, 0, 0, 0, 0, 0},
        {.month_count = 1, .year_count = 1, .month_minutes = 25, .year_minutes = 25}},
-      {"03 response 1200 to 1207", work("03001    ", "", 1207, 1200), {1, 1, 7, 7, 7, 7, 0, 0, 0, 0, 0, 0},
+      {"03 response 1200 to 1207",
+       work("03001    ", "", 1207, 1200),
+       {1, 1, 7, 7, 7, 7, 0, 0, 0, 0, 0, 0},
        {.month_count = 1, .year_count = 1, .month_minutes = 7, .year_minutes = 7}},
-      {"05 out of service 1200 to 1345", work("05001    ", "", 1345, 1200), {1, 1, 105, 105, 105, 105, 0, 0, 0, 0, 0, 0},
+      {"05 out of service 1200 to 1345",
+       work("05001    ", "", 1345, 1200),
+       {1, 1, 105, 105, 105, 105, 0, 0, 0, 0, 0, 0},
        {.month_count = 1, .year_count = 1, .month_minutes = 105, .year_minutes = 105}},
-      {"06 aid given", work("06001    ", "G      ", 1330, 1300), {1, 0, 30, 1, 0, 30, 0, 0, 0, 0, 0, 0},
+      {"06 aid given",
+       work("06001    ", "G      ", 1330, 1300),
+       {1, 0, 30, 1, 0, 30, 0, 0, 0, 0, 0, 0},
        {.month_minutes = 30, .year_minutes = 30, .month_given = 1, .year_given = 1}},
-      {"06 aid received", work("06001    ", "R      ", 1330, 1300), {0, 1, 30, 0, 1, 30, 0, 0, 0, 0, 0, 0},
+      {"06 aid received",
+       work("06001    ", "R      ", 1330, 1300),
+       {0, 1, 30, 0, 1, 30, 0, 0, 0, 0, 0, 0},
        {.month_minutes = 30, .year_minutes = 30, .month_received = 1, .year_received = 1}},
       {"07 casualty", casualty, {1, 0, 1, 0, 0, 1, 1, 0, 1, 0, 0, 1}, {}},
-      {"14 loss", work("1411     ", "1052100", 2500.5L), {2500.5L, 2500.5L, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"14 loss",
+       work("1411     ", "1052100", 2500.5L),
+       {2500.5L, 2500.5L, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
        {.month_loss = 2500.5L, .year_loss = 2500.5L}},
-      {"17 loss", work("1721     ", "1092100", 75), {75, 75, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"17 loss",
+       work("1721     ", "1092100", 75),
+       {75, 75, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
        {.month_loss = 75, .year_loss = 75}},
   };
   for (const auto& c : cases) {
@@ -102,9 +122,9 @@ TEST(WorkRecordRule, TakesTheCodeTableKeysOnlyForReportsThatShowADescription) {
     const char* expected_table_key;
     const char* expected_second_key;
   } cases[] = {
-      {"0111     ", "1052100", "1052100", ""},  {"02A      ", "X      ", "", ""},
-      {"06001    ", "G      ", "", ""},         {"0941921  ", "1091000", "1091000", "1101100"},
-      {"08419    ", "1091000", "1091000", ""},  {"1721     ", "1092100", "1092100", ""},
+      {"0111     ", "1052100", "1052100", ""}, {"02A      ", "X      ", "", ""},
+      {"06001    ", "G      ", "", ""},        {"0941921  ", "1091000", "1091000", "1101100"},
+      {"08419    ", "1091000", "1091000", ""}, {"1721     ", "1092100", "1092100", ""},
   };
   for (const auto& c : cases) {
     SummaryWorkRecord record = work(c.key, c.table_key);
