@@ -17,5 +17,8 @@ echo
 echo "== the incident list of 50,000 incidents (REPORTER, ZKSORT, CALLLIST), against cp of ZKR04001.DAT"
 "$build/bench/incident_list_bench" "$build/firedesk"
 echo
+echo "== SUMBUILD over 50,000 and 100,000 incidents, against cp of its input files"
+"$build/bench/sumbuild_bench"
+echo
 echo "== key scripts of 1, 4 and 8 MB on one line, parsed and run by firedesk --keys"
 "$build/bench/key_script_bench" "$build/firedesk"

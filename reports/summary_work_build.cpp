@@ -165,6 +165,15 @@ SummaryWorkRecord fire_service_casualty_work_record(const FireServiceCasualtyRec
 
 SummaryWork build_summary_work(const WorkingFileImages& files, int month_end_date) {
   SummaryWork work;
+  // Room for the most a month can give (a fire with mutual aid: 16 records
+  // an incident), so that the files are never copied while they grow; only
+  // the pages written are ever touched.
+  constexpr std::size_t MOST_RECORDS_OF_AN_INCIDENT = 16;
+  const std::size_t most_records = std::size_t{files.incidents.index.entry_count()} * MOST_RECORDS_OF_AN_INCIDENT +
+                                   files.civilian_casualties.index.entry_count() +
+                                   files.fire_service_casualties.index.entry_count();
+  work.work_records.reserve(most_records * SUMMARY_WORK_RECORD_LENGTH);
+  work.index_entries.reserve(most_records * SUMMARY_WORK_INDEX_RECORD_LENGTH);
   WorkFileWriter writer(work);
 
   const WorkingFileImage& incidents = files.incidents;

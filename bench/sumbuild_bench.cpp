@@ -1,0 +1,98 @@
+// SUMBUILD, the summary work file of the month, over a sample month of
+// 50,000 and of 100,000 incidents (with the casualty reports the sample gives
+// them), against `cp` of its input files in the same run. SUMBUILD runs in
+// this process, as the launcher would run it, up to its hand-over to the sort
+// program, so the time is its own: reading and checking the working files,
+// building the work records and the index, and committing them with the sort
+// request (flushed). Prints the best of three runs of each, the ratio to the
+// copy and the ratio of the two sizes (goal: at most 2.3).
+// Usage: sumbuild_bench
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "bench/command_timing.h"
+#include "foundation/console.h"
+#include "foundation/printer.h"
+#include "foundation/program.h"
+#include "platform/clocks.h"
+#include "platform/headless_terminal.h"
+#include "platform/installation.h"
+#include "platform/key_script.h"
+#include "platform/sample_tool.h"
+#include "records/date_files.h"
+#include "reports/sumbuild.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using firedesk::bench::seconds_of;
+
+constexpr int RUNS = 3;
+constexpr const char* INPUT_FILES =
+    "ZKR04001.DAT ZKR04001.IDX ZKR04002.DAT ZKR04002.IDX ZKR04003.DAT ZKR04003.IDX ZKR04004.DAT ZKR04004.IDX "
+    "EOD04.DAT TESTDATE.DAT";
+
+struct Timings {
+  double sumbuild = 1e9;
+  double copy = 1e9;
+  std::uintmax_t work_file_bytes = 0;
+};
+
+double time_sumbuild(const fs::path& directory) {
+  firedesk::Drives drives;
+  firedesk::HeadlessTerminal terminal(firedesk::parse_key_script(""), drives, directory);
+  firedesk::Console console(terminal, firedesk::Edition::reports);
+  firedesk::StringPrintSink sink;
+  firedesk::Printer printer(sink);
+  firedesk::InstantClock clock;
+  firedesk::ProgramContext context{console, printer, drives, clock, directory};
+  const auto start = std::chrono::steady_clock::now();
+  if (firedesk::run_sumbuild(context) != firedesk::hand_over("ZKSORT")) {
+    std::cerr << "SUMBUILD did not hand over to ZKSORT\n";
+    std::exit(1);
+  }
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  return took.count();
+}
+
+Timings time_month(int incidents) {
+  const fs::path directory = fs::temp_directory_path() / ("firedesk-sumbuild-bench-" + std::to_string(incidents));
+  fs::remove_all(directory);
+  fs::create_directories(directory / "copy");
+  firedesk::run_init(directory, firedesk::parse_init_arguments({"--id", "17001", "--name", "BENCH FIRE DEPARTMENT"}));
+  firedesk::run_sample(
+      directory, firedesk::parse_sample_arguments({"--month", "03/86", "--incidents", std::to_string(incidents)}));
+  firedesk::write_report_month_end(directory, firedesk::ReportMonthEnd{"03", "31", "86"});
+  const std::string in_directory = "cd '" + directory.string() + "' && ";
+  Timings best;
+  for (int run = 0; run < RUNS; ++run) {
+    best.copy = std::min(best.copy, seconds_of(in_directory + "cp " + INPUT_FILES + " copy/"));
+    best.sumbuild = std::min(best.sumbuild, time_sumbuild(directory));
+  }
+  best.work_file_bytes = fs::file_size(directory / "ZKR04007.DAT");
+  fs::remove_all(directory);
+  return best;
+}
+
+}  // namespace
+
+int main(int argc, char** /*argv*/) {
+  if (argc != 1) {
+    std::cerr << "usage: sumbuild_bench\n";
+    return 2;
+  }
+  const Timings half = time_month(50'000);
+  const Timings full = time_month(100'000);
+  std::cout << "SUMBUILD, 50,000 incidents:   " << half.sumbuild << " s (ZKR04007.DAT " << half.work_file_bytes
+            << " bytes)\n"
+            << "cp of its input files:        " << half.copy << " s\n"
+            << "ratio SUMBUILD / cp:          " << half.sumbuild / half.copy << "\n"
+            << "SUMBUILD, 100,000 incidents:  " << full.sumbuild << " s (ZKR04007.DAT " << full.work_file_bytes
+            << " bytes)\n"
+            << "ratio 100,000 / 50,000:       " << full.sumbuild / half.sumbuild << "\n";
+  return 0;
+}
