@@ -17,6 +17,7 @@
 #include "records/summary_records.h"
 #include "tests/support/program_run.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/temp_directory.h"
 
 namespace firedesk {
@@ -28,6 +29,7 @@ using testing::TempDirectory;
 
 // A sample month of March 1986 with its casualties, and REPORTER's
 // month-end date of it.
+template <typename Directory = TempDirectory>
 struct SumbuildRig {
   SumbuildRig() : terminal(parse_key_script(""), drives, dir.path()) {
     run_init(dir.path(), parse_init_arguments({"--id", "17001", "--name", "SPRINGFIELD FIRE DEPARTMENT"}));
@@ -40,7 +42,7 @@ struct SumbuildRig {
   }
   std::string file(std::string_view name) const { return testing::read_file(dir / std::string(name)); }
 
-  TempDirectory dir;
+  Directory dir;
   Drives drives;
   testing::RecordingTerminal terminal;
 
@@ -49,7 +51,7 @@ struct SumbuildRig {
 };
 
 TEST(Sumbuild, BuildsTheWorkFileAndItsIndexAndAsksForTheSort) {
-  SumbuildRig rig;
+  SumbuildRig<> rig;
   EXPECT_EQ(rig.run(), hand_over("ZKSORT"));
 
   const std::string work = rig.file(SUMMARY_WORK_FILE);
@@ -75,7 +77,7 @@ TEST(Sumbuild, BuildsTheWorkFileAndItsIndexAndAsksForTheSort) {
 }
 
 TEST(Sumbuild, ARunAgainGivesTheSameFilesAndLeavesTheWorkingFilesAlone) {
-  SumbuildRig rig;
+  SumbuildRig<> rig;
   const testing::DirectorySnapshot before = testing::snapshot(rig.dir.path());
   rig.run();
   const std::string work = rig.file(SUMMARY_WORK_FILE);
@@ -96,7 +98,7 @@ TEST(Sumbuild, ARunAgainGivesTheSameFilesAndLeavesTheWorkingFilesAlone) {
 }
 
 TEST(Sumbuild, AMonthEndDateBeforeEveryIncidentGivesEmptyFiles) {
-  SumbuildRig rig;
+  SumbuildRig<> rig;
   write_report_month_end(rig.dir.path(), ReportMonthEnd{"02", "28", "86"});
   rig.run();
   EXPECT_EQ(rig.file(SUMMARY_WORK_FILE), "");
@@ -121,7 +123,7 @@ TEST(Sumbuild, WhatItCannotBuildFromStopsItBeforeItChangesAnyFile) {
       {"no entry counts", [](const fs::path& dir) { fs::remove(dir / "EOD04.DAT"); }, "EOD04.DAT"},
   };
   for (const auto& c : cases) {
-    SumbuildRig rig;
+    SumbuildRig<> rig;
     // The files of an earlier build stay as they were.
     testing::write_file(rig.dir / "ZKR04007.DAT", std::string(55, 'W'));
     testing::write_file(rig.dir / "ZKR04007.RDX", std::string(17, 'I'));
@@ -134,6 +136,32 @@ TEST(Sumbuild, WhatItCannotBuildFromStopsItBeforeItChangesAnyFile) {
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.what << ": " << error.what();
     }
     EXPECT_EQ(testing::snapshot(rig.dir.path()), before) << c.what;
+  }
+}
+
+// A data directory on a disk of its own, to fill.
+struct SmallDataDisk : testing::SmallDisk {
+  SmallDataDisk() : SmallDisk(1024 * 1024) {}
+};
+
+TEST(Sumbuild, AFullDiskLeavesTheFilesOfTheEarlierBuildAndNoSortRequest) {
+  // The work file of the month takes 4 pages, its index 2 and the sort
+  // request 1: with no page free the work file fails, with 4 its index, with
+  // 6 the request, with 7 the commit journal.
+  for (const std::size_t pages_free : {0, 4, 6, 7}) {
+    SumbuildRig<SmallDataDisk> rig;
+    if (!rig.dir.mounted()) GTEST_SKIP() << rig.dir.why_not();
+    testing::write_file(rig.dir / "ZKR04007.DAT", std::string(55, 'W'));
+    testing::write_file(rig.dir / "ZKR04007.RDX", std::string(17, 'I'));
+    rig.dir.fill(pages_free * 4096);
+    const testing::DirectorySnapshot before = testing::snapshot(rig.dir.path());
+    try {
+      rig.run();
+      ADD_FAILURE() << "the work file was handed to the sort with " << pages_free << " pages free";
+    } catch (const PlatformError& error) {
+      EXPECT_NE(std::string(error.what()).find("No space left on device"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(testing::snapshot(rig.dir.path()), before) << pages_free << " pages free";
   }
 }
 
