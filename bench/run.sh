@@ -20,5 +20,8 @@ echo
 echo "== SUMBUILD over 50,000 and 100,000 incidents, against cp of its input files"
 "$build/bench/sumbuild_bench"
 echo
+echo "== the monthly report file and every monthly report (REPORTER 3 and 4), against cp of the month's files"
+"$build/bench/monthly_reports_bench" "$build/firedesk"
+echo
 echo "== key scripts of 1, 4 and 8 MB on one line, parsed and run by firedesk --keys"
 "$build/bench/key_script_bench" "$build/firedesk"
