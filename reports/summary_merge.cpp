@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/platform_error.h"
 #include "records/report_indexes.h"
@@ -71,6 +72,7 @@ class ReportStaging {
 
 void check_summary_work(const IndexImage& work_index, const RecordImage& work) {
   std::string previous_key;
+  std::vector<bool> named(work.record_count() + 1, false);
   for (std::uint32_t n = 1; n <= work_index.entry_count(); ++n) {
     const IndexEntry entry = work_index.entry(n);
     const std::string what = "entry " + std::to_string(n) + " of " + work_index.name();
@@ -90,7 +92,19 @@ void check_summary_work(const IndexImage& work_index, const RecordImage& work) {
       throw PlatformError(what, "the key " + in_quotes(entry.key) + " stands after " + in_quotes(previous_key) +
                                     ": the index is not sorted");
     }
+    if (named[entry.record_number]) {
+      throw PlatformError(what, "names record " + std::to_string(entry.record_number) + " of " + work.name() +
+                                    ", which an earlier entry names too");
+    }
+    named[entry.record_number] = true;
     previous_key = entry.key;
+  }
+  // Every record named once: an index with fewer entries would leave work
+  // records out of the month without a word.
+  if (work_index.entry_count() != work.record_count()) {
+    throw PlatformError(work_index.name(), "holds " + std::to_string(work_index.entry_count()) + " entries, but " +
+                                               work.name() + " holds " + std::to_string(work.record_count()) +
+                                               " records");
   }
 }
 

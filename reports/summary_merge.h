@@ -15,10 +15,11 @@ namespace firedesk {
 
 // Checks the work file against its index before anything is built from
 // them: every entry must name a record of the work file whose summary_key is
-// the entry's key, the entries must stand in ascending order and every key
-// must belong to one of the seventeen reports. SUMBUILD puts the file and its
-// index in place together, so a mismatch is damage, never a build cut short:
-// it is a PlatformError naming the entry and the file, not a shorter month.
+// the entry's key, the entries must stand in ascending order, every key must
+// belong to one of the seventeen reports, and every work record must be named
+// by exactly one entry. SUMBUILD puts the file and its index in place
+// together, so a mismatch is damage, never a build cut short: it is a
+// PlatformError naming the entry and the file, not a shorter month.
 void check_summary_work(const IndexImage& work_index, const RecordImage& work);
 
 // Checks the prior summaries: keys in strictly ascending order (each once),

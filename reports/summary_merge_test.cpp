@@ -189,6 +189,13 @@ TEST(SummaryInputsCheck, DamageIsAnErrorNamingTheEntry) {
        encode_index_entry({"0111     ", 1}, SUMMARY_WORK_INDEX_KEY_LENGTH) +
            encode_index_entry({"0110     ", 2}, SUMMARY_WORK_INDEX_KEY_LENGTH),
        "entry 2 of ZKR04007.RDX: the key \"0110     \" stands after \"0111     \": the index is not sorted"},
+      {"an entry fewer than work records", good.work_bytes,
+       encode_index_entry({"0111     ", 1}, SUMMARY_WORK_INDEX_KEY_LENGTH),
+       "ZKR04007.RDX: holds 1 entries, but ZKR04007.DAT holds 2 records"},
+      {"a record named twice", good.work_bytes,
+       encode_index_entry({"0111     ", 1}, SUMMARY_WORK_INDEX_KEY_LENGTH) +
+           encode_index_entry({"0111     ", 1}, SUMMARY_WORK_INDEX_KEY_LENGTH),
+       "entry 2 of ZKR04007.RDX: names record 1 of ZKR04007.DAT, which an earlier entry names too"},
       {"a key of no report", encode_summary_work(work("19       ")),
        encode_index_entry({"19       ", 1}, SUMMARY_WORK_INDEX_KEY_LENGTH),
        "entry 1 of ZKR04007.RDX: the key \"19       \" names no report"},
