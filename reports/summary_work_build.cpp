@@ -73,25 +73,6 @@ void append_fire_records(const IncidentMasterRecord& incident, std::vector<Summa
                             MOBILE_PROPERTY_TABLE, incident));
 }
 
-// Appends the record and its index entry; its number is the next one.
-class WorkFileWriter {
- public:
-  explicit WorkFileWriter(SummaryWork& work) : work_(work) {}
-
-  void append(const SummaryWorkRecord& record) {
-    if (work_.record_count == INDEX_MAX_RECORD_NUMBER) {
-      throw PlatformError(std::string(SUMMARY_WORK_FILE),
-                          "the month gives more than 999999 work records, more than its index can number");
-    }
-    ++work_.record_count;
-    work_.work_records += encode_summary_work(record);
-    append_index_entry(work_.index_entries, record.summary_key, work_.record_count, SUMMARY_WORK_INDEX_KEY_LENGTH);
-  }
-
- private:
-  SummaryWork& work_;
-};
-
 // The incident that a casualty belongs to, when it is in the incident index.
 std::optional<std::string_view> casualty_incident(const WorkingFileImage& incidents, std::string_view report_number) {
   const IndexSearchResult found = incidents.index.find(incidents.search_count, report_number);
@@ -101,18 +82,28 @@ std::optional<std::string_view> casualty_incident(const WorkingFileImage& incide
 
 template <typename Casualty, typename Decode, typename ToWorkRecord>
 void append_casualty_records(const WorkingFileImage& casualties, const WorkingFileImage& incidents,
-                             int month_end_date, Decode decode, ToWorkRecord to_work_record, WorkFileWriter& writer) {
+                             int month_end_date, Decode decode, ToWorkRecord to_work_record, SummaryWork& work) {
   IncidentMasterRecord incident;
   for (std::uint32_t entry = 1; entry <= casualties.index.entry_count(); ++entry) {
     const Casualty casualty = decode(casualties.records.required_record(casualties.index.entry(entry).record_number));
     const std::optional<std::string_view> incident_bytes = casualty_incident(incidents, casualty.report_number);
     if (!incident_bytes) continue;
     decode_incident_record(*incident_bytes, incident);
-    if (counts_in_summaries(incident, month_end_date)) writer.append(to_work_record(casualty));
+    if (counts_in_summaries(incident, month_end_date)) append_work_record(work, to_work_record(casualty));
   }
 }
 
 }  // namespace
+
+void append_work_record(SummaryWork& work, const SummaryWorkRecord& record) {
+  if (work.record_count == INDEX_MAX_RECORD_NUMBER) {
+    throw PlatformError(std::string(SUMMARY_WORK_FILE),
+                        "the month gives more than 999999 work records, more than its index can number");
+  }
+  ++work.record_count;
+  work.work_records += encode_summary_work(record);
+  append_index_entry(work.index_entries, record.summary_key, work.record_count, SUMMARY_WORK_INDEX_KEY_LENGTH);
+}
 
 bool counts_in_summaries(const IncidentMasterRecord& incident, int month_end_date) {
   return incident_date_number(incident) <= month_end_date && incident.exposure_number <= 0 &&
@@ -174,7 +165,6 @@ SummaryWork build_summary_work(const WorkingFileImages& files, int month_end_dat
                                    files.fire_service_casualties.index.entry_count();
   work.work_records.reserve(most_records * SUMMARY_WORK_RECORD_LENGTH);
   work.index_entries.reserve(most_records * SUMMARY_WORK_INDEX_RECORD_LENGTH);
-  WorkFileWriter writer(work);
 
   const WorkingFileImage& incidents = files.incidents;
   IncidentMasterRecord incident;
@@ -183,16 +173,16 @@ SummaryWork build_summary_work(const WorkingFileImages& files, int month_end_dat
     decode_incident_record(incidents.records.required_record(incidents.index.entry(entry).record_number), incident);
     if (!counts_in_summaries(incident, month_end_date)) continue;
     incident_work_records(incident, records);
-    for (const SummaryWorkRecord& record : records) writer.append(record);
+    for (const SummaryWorkRecord& record : records) append_work_record(work, record);
   }
 
   append_casualty_records<CivilianCasualtyRecord>(
       files.civilian_casualties, incidents, month_end_date,
-      [](std::string_view bytes) { return decode_civilian_casualty(bytes); }, civilian_casualty_work_record, writer);
+      [](std::string_view bytes) { return decode_civilian_casualty(bytes); }, civilian_casualty_work_record, work);
   append_casualty_records<FireServiceCasualtyRecord>(
       files.fire_service_casualties, incidents, month_end_date,
       [](std::string_view bytes) { return decode_fire_service_casualty(bytes); }, fire_service_casualty_work_record,
-      writer);
+      work);
   return work;
 }
 

@@ -48,6 +48,12 @@ struct SummaryWork {
   std::uint32_t record_count = 0;
 };
 
+// Appends the record as the next of the work file, and its index entry. A
+// work file that already holds as many records as an index entry can number
+// (999999) is a PlatformError naming ZKR04007.DAT, and nothing is appended:
+// the index could not tell the records apart.
+void append_work_record(SummaryWork& work, const SummaryWorkRecord& record);
+
 // The work records of the month from the checked working files:
 //
 // 1. every incident in incident index order that counts gives its records;
@@ -61,8 +67,8 @@ struct SummaryWork {
 // dated or told from an exposure's casualty, so counting it could add a
 // casualty of another month or one counted already.
 //
-// More work records than an index entry can number (999999) is a
-// PlatformError naming ZKR04007.DAT: the index could not tell them apart.
+// More work records than an index entry can number is a PlatformError
+// (append_work_record).
 SummaryWork build_summary_work(const WorkingFileImages& files, int month_end_date);
 
 }  // namespace firedesk

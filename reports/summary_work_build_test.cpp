@@ -376,6 +376,27 @@ TEST(SummaryWorkBuild, ACasualtyWhoseReportIsNotInTheIncidentIndexIsSkipped) {
                                                                "0512     ", "07       "}));
 }
 
+TEST(SummaryWorkBuild, AWorkFileTakesNoMoreRecordsThanAnIndexEntryCanNumber) {
+  SummaryWorkRecord record;
+  record.summary_key = summary_key(REPORT_CASUALTIES, "");
+  // As a month of 999,998 work records leaves it.
+  SummaryWork work;
+  work.record_count = 999'998;
+  append_work_record(work, record);
+  EXPECT_EQ(work.record_count, 999'999U);
+  EXPECT_EQ(work.index_entries, "07       999999  ");
+  try {
+    append_work_record(work, record);
+    ADD_FAILURE() << "a work record numbered 1000000 was appended";
+  } catch (const PlatformError& error) {
+    EXPECT_STREQ(error.what(),
+                 "ZKR04007.DAT: the month gives more than 999999 work records, more than its index can number");
+  }
+  EXPECT_EQ(work.record_count, 999'999U);
+  EXPECT_EQ(work.work_records.size(), SUMMARY_WORK_RECORD_LENGTH);
+  EXPECT_EQ(work.index_entries, "07       999999  ");
+}
+
 TEST(SummaryWorkBuild, AnEmptyMonthGivesEmptyFiles) {
   const SummaryWork work = build_summary_work(MonthImages().images(), MARCH_END);
   EXPECT_EQ(work.record_count, 0U);
