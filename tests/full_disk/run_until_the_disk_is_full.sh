@@ -95,6 +95,8 @@ step "the NFIRS diskette" \
   'month && printf "033186Y<ENTER><F1><F1><F1>" > ../edit.keys && "$firedesk" --keys ../edit.keys EDTMONTH > /dev/null' \
   "TOOLMENU" "32<ENTER>AY<ENTER><ENTER><F1><F1><F1>" "ZKR04901.RDX ZKSORTK.DAT"
 step "the code descriptions rebuilt" month "init --codes"
+step "the monthly report file" 'month && printf "\"03\",\"31\",\"86\"\r\n" > TESTDATE.DAT' \
+  "SUMBUILD" "N<F1><F1>" "ZKR04007.DAT ZKR04007.RDX ZKSORTK.DAT ZKR04008.DAT ZKR04009.DAT ZKR04010.DAT"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "every step on a full disk was reported as such and left no trace"
