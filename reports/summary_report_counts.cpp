@@ -31,11 +31,6 @@ void print_count_total_line(SummaryReportPage& page, double month_total, double 
 
 void CodeCountReport::print_column_headings(SummaryReportPage& page) { print_count_column_headings(page); }
 
-void CodeCountReport::take_totals(const ReportSummaryRecord& first) {
-  month_total_ = static_cast<double>(first.double_3);
-  year_total_ = static_cast<double>(first.double_4);
-}
-
 void CodeCountReport::print_record(SummaryReportPage& page, const ReportSummaryRecord& record) {
   const std::string_view code = summary_code(record.summary_key, form_.code_first, form_.code_width);
   page.at(form_.code_column, code);

@@ -31,21 +31,18 @@ struct CodeCountForm {
 
 // A 1-digit code is described from the table key as stored, a 2-digit code
 // from its decade.
-class CodeCountReport : public SummaryReportLayout {
+class CodeCountReport : public MonthAndYearTotalLayout {
  public:
   CodeCountReport(const CodeCountForm& form, CodeDescriptionTable& codes) : form_(form), codes_(codes) {}
 
   std::string_view title() const override { return form_.title; }
   void print_column_headings(SummaryReportPage& page) override;
-  void take_totals(const ReportSummaryRecord& first) override;
   void print_record(SummaryReportPage& page, const ReportSummaryRecord& record) override;
   void print_totals(SummaryReportPage& page) override;
 
  private:
   CodeCountForm form_;
   CodeDescriptionTable& codes_;
-  double month_total_ = 0;
-  double year_total_ = 0;
 };
 
 // The figures of a count line and its headings, shared with the counts by

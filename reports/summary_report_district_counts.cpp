@@ -13,8 +13,7 @@ void DistrictCountReport::after_heading(SummaryReportPage& page) {
 }
 
 void DistrictCountReport::take_totals(const ReportSummaryRecord& first) {
-  month_total_ = static_cast<double>(first.double_3);
-  year_total_ = static_cast<double>(first.double_4);
+  MonthAndYearTotalLayout::take_totals(first);
   district_.clear();
 }
 

@@ -26,7 +26,7 @@ namespace firedesk {
 //                                    SUB TOTAL       1    20.0      4   22.2
 //
 //                                        TOTAL       5             18
-class DistrictCountReport : public SummaryReportLayout {
+class DistrictCountReport : public MonthAndYearTotalLayout {
  public:
   explicit DistrictCountReport(CodeDescriptionTable& codes) : codes_(codes) {}
 
@@ -42,8 +42,6 @@ class DistrictCountReport : public SummaryReportLayout {
   void print_sub_total(SummaryReportPage& page);
 
   CodeDescriptionTable& codes_;
-  double month_total_ = 0;
-  double year_total_ = 0;
   ReportGroup district_;
 };
 

@@ -33,4 +33,19 @@ class SummaryReportLayout {
   virtual void print_totals(SummaryReportPage& page) = 0;
 };
 
+// A report whose totals are one month figure and one year figure, in
+// double_3 and double_4 of its first record: the counts of 01, 04 and 08 to
+// 13, and the losses of 14 to 17.
+class MonthAndYearTotalLayout : public SummaryReportLayout {
+ public:
+  void take_totals(const ReportSummaryRecord& first) override {
+    month_total_ = static_cast<double>(first.double_3);
+    year_total_ = static_cast<double>(first.double_4);
+  }
+
+ protected:
+  double month_total_ = 0;
+  double year_total_ = 0;
+};
+
 }  // namespace firedesk

@@ -20,11 +20,6 @@ void LossReport::print_column_headings(SummaryReportPage& page) {
   page.end_line();
 }
 
-void LossReport::take_totals(const ReportSummaryRecord& first) {
-  month_total_ = static_cast<double>(first.double_3);
-  year_total_ = static_cast<double>(first.double_4);
-}
-
 void LossReport::print_record(SummaryReportPage& page, const ReportSummaryRecord& record) {
   const std::string_view code = summary_code(record.summary_key, 3, form_.code_width);
   page.at(form_.code_column, code);

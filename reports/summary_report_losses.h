@@ -28,21 +28,18 @@ struct LossReportForm {
   int code_column;  // where the code prints
 };
 
-class LossReport : public SummaryReportLayout {
+class LossReport : public MonthAndYearTotalLayout {
  public:
   LossReport(const LossReportForm& form, CodeDescriptionTable& codes) : form_(form), codes_(codes) {}
 
   std::string_view title() const override { return form_.title; }
   void print_column_headings(SummaryReportPage& page) override;
-  void take_totals(const ReportSummaryRecord& first) override;
   void print_record(SummaryReportPage& page, const ReportSummaryRecord& record) override;
   void print_totals(SummaryReportPage& page) override;
 
  private:
   LossReportForm form_;
   CodeDescriptionTable& codes_;
-  double month_total_ = 0;
-  double year_total_ = 0;
 };
 
 }  // namespace firedesk

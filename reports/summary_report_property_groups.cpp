@@ -28,8 +28,7 @@ void PropertyUseGroupReport::after_heading(SummaryReportPage& page) {
 }
 
 void PropertyUseGroupReport::take_totals(const ReportSummaryRecord& first) {
-  month_total_ = static_cast<double>(first.double_3);
-  year_total_ = static_cast<double>(first.double_4);
+  MonthAndYearTotalLayout::take_totals(first);
   first_digit_.clear();
 }
 

@@ -30,7 +30,7 @@ namespace firedesk {
 //                                    SUB TOTAL           3    60.0     15   83.3
 //
 //                                        TOTAL           5             18
-class PropertyUseGroupReport : public SummaryReportLayout {
+class PropertyUseGroupReport : public MonthAndYearTotalLayout {
  public:
   enum class Lines { property_use, area_of_origin };
 
@@ -49,8 +49,6 @@ class PropertyUseGroupReport : public SummaryReportLayout {
 
   Lines lines_;
   CodeDescriptionTable& codes_;
-  double month_total_ = 0;
-  double year_total_ = 0;
   ReportGroup first_digit_;
   // The group's description comes from the table of its first record.
   std::string group_table_key_;

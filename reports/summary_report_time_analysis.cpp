@@ -27,7 +27,7 @@ void ResponseTimeReport::print_column_headings(SummaryReportPage& page) {
   page.end_line();
 }
 
-void ResponseTimeReport::take_totals(const ReportSummaryRecord& first) {
+void TimeAnalysisReport::take_totals(const ReportSummaryRecord& first) {
   month_calls_ = first.single_3;
   year_calls_ = first.single_4;
   month_minutes_ = first.single_5;
@@ -62,13 +62,6 @@ void OutOfServiceTimeReport::print_column_headings(SummaryReportPage& page) {
   print_time_heading_line_3(page, 56);
   page.at(51, "# CALLS  TIME   # CALLS  TIME");
   page.end_line();
-}
-
-void OutOfServiceTimeReport::take_totals(const ReportSummaryRecord& first) {
-  month_calls_ = first.single_3;
-  year_calls_ = first.single_4;
-  month_minutes_ = first.single_5;
-  year_minutes_ = first.single_6;
 }
 
 void OutOfServiceTimeReport::print_record(SummaryReportPage& page, const ReportSummaryRecord& record) {
