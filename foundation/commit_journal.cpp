@@ -199,6 +199,15 @@ void FileCommit::replace(ReplacementFile& replacement) {
                             file_name_in(directory_, replacement.target())});
 }
 
+void FileCommit::rename(std::string_view from, std::string_view to) {
+  for (const std::string_view name : {from, to}) {
+    if (!is_journal_file_name(name)) {
+      throw std::invalid_argument(std::string(name) + " is not a file name of the data directory");
+    }
+  }
+  file_renames_.emplace_back(from, to);
+}
+
 void FileCommit::remove(std::string_view file_name) {
   if (!is_journal_file_name(file_name)) {
     throw std::invalid_argument(std::string(file_name) + " is not a file name of the data directory");
@@ -212,6 +221,14 @@ void FileCommit::commit() {
   for (Rename& rename : renames_) {
     rename.replacement->flush();
     journal.operations.push_back({Operation::Kind::rename, rename.temporary, rename.target});
+  }
+  for (const auto& [from, to] : file_renames_) {
+    // Once the journal names it, a rename whose file is gone counts as made:
+    // the file must be there now.
+    if (!is_there(directory_ / from)) {
+      throw PlatformError("cannot rename " + (directory_ / from).string() + " to " + to, "the file is missing");
+    }
+    journal.operations.push_back({Operation::Kind::rename, from, to});
   }
   for (const std::string& removal : removals_) journal.operations.push_back({Operation::Kind::remove, "", removal});
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/replacement_file.h"
@@ -48,6 +49,11 @@ class FileCommit {
   // in the data directory (std::invalid_argument otherwise). It must live
   // until commit() has returned.
   void replace(ReplacementFile& replacement);
+  // The file `from`, a name in the data directory, takes the name `to` at
+  // commit(), in place of any file of that name (the month-end reset makes
+  // the carried files the working files). `from` must be there when the
+  // commit starts: a PlatformError then, before anything is changed.
+  void rename(std::string_view from, std::string_view to);
   // The file, a name in the data directory, is deleted at commit(); one
   // that is not there is fine.
   void remove(std::string_view file_name);
@@ -68,6 +74,7 @@ class FileCommit {
   std::filesystem::path directory_;
   std::string step_;
   std::vector<Rename> renames_;
+  std::vector<std::pair<std::string, std::string>> file_renames_;
   std::vector<std::string> removals_;
   bool committed_ = false;
 };

@@ -33,6 +33,24 @@ TEST(FileCommit, ReplacesAndRemovesEveryFileAndLeavesNoJournal) {
   EXPECT_EQ(snapshot(dir.path()), (DirectorySnapshot{{"A.DAT", "NEWA"}, {"B.DAT", "NEWB"}}));
 }
 
+TEST(FileCommit, RenamesAFileOverAnotherAndRefusesOneThatIsMissing) {
+  TempDirectory dir;
+  write_file(dir / "NEXT.DAT", "NEXT");
+  write_file(dir / "WORK.DAT", "WORK");
+  {
+    FileCommit commit(dir.path(), "test step");
+    commit.rename("NEXT.DAT", "WORK.DAT");
+    commit.rename("MISSING.DAT", "OTHER.DAT");
+    EXPECT_THROW(commit.commit(), PlatformError);
+  }
+  EXPECT_EQ(snapshot(dir.path()), (DirectorySnapshot{{"NEXT.DAT", "NEXT"}, {"WORK.DAT", "WORK"}}));
+  FileCommit commit(dir.path(), "test step");
+  commit.rename("NEXT.DAT", "WORK.DAT");
+  EXPECT_THROW(commit.rename("NEXT.DAT", "../WORK.DAT"), std::invalid_argument);
+  commit.commit();
+  EXPECT_EQ(snapshot(dir.path()), (DirectorySnapshot{{"WORK.DAT", "NEXT"}}));
+}
+
 TEST(FileCommit, AFailureBeforeTheJournalChangesNoFile) {
   TempDirectory dir;
   write_file(dir / "A.DAT", "OLD!");

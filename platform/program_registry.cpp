@@ -10,6 +10,9 @@
 #include "reports/reporter.h"
 #include "reports/sumbuild.h"
 #include "reports/sumupdat.h"
+#include "utilities/backrest.h"
+#include "utilities/histload.h"
+#include "utilities/monthend.h"
 #include "utilities/toolmenu.h"
 
 namespace firedesk {
@@ -29,9 +32,9 @@ const std::array PROGRAMS = {
     ProgramInfo{"SUMUPDAT", REPORTS, run_sumupdat},
     ProgramInfo{"MONSUMRY", REPORTS, run_monsumry},
     ProgramInfo{"TOOLMENU", UTILITIES, run_toolmenu},
-    ProgramInfo{"BACKREST", UTILITIES, nullptr},
-    ProgramInfo{"MONTHEND", UTILITIES, nullptr},
-    ProgramInfo{"HISTLOAD", UTILITIES, nullptr},
+    ProgramInfo{"BACKREST", UTILITIES, run_backrest},
+    ProgramInfo{"MONTHEND", UTILITIES, run_monthend},
+    ProgramInfo{"HISTLOAD", UTILITIES, run_histload},
     ProgramInfo{"HISTPRNT", REPORTS, nullptr},
     ProgramInfo{"DELREPRT", REPORTS, nullptr},
     ProgramInfo{"YTDPURGE", REPORTS, nullptr},

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "foundation/program.h"
+
+namespace firedesk {
+
+// BACKREST: (described by its builder).
+NextProgram run_backrest(ProgramContext& context);
+
+}  // namespace firedesk
