@@ -10,11 +10,15 @@
 
 namespace firedesk {
 
-void write_drive_file(const std::filesystem::path& data_directory, char letter) {
+ReplacementFile prepare_drive_file(const std::filesystem::path& data_directory, char letter) {
   if (!Drives::is_drive_letter(letter)) {
     throw std::invalid_argument("drive " + std::string(1, letter) + " is not a drive A to P");
   }
-  write_text_line(data_directory / DRIVE_FILE, std::string(1, letter));
+  return prepare_text_line(data_directory / DRIVE_FILE, std::string(1, letter));
+}
+
+void write_drive_file(const std::filesystem::path& data_directory, char letter) {
+  prepare_drive_file(data_directory, letter).commit();
 }
 
 std::optional<char> read_drive_file(const std::filesystem::path& data_directory) {

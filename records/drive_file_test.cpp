@@ -25,10 +25,21 @@ TEST(DriveFile, WritesTheLetterAndCrLfAndReadsItBack) {
   EXPECT_EQ(read_drive_file(dir.path()), std::nullopt);
 }
 
+TEST(DriveFile, APreparedFileTakesItsPlaceOnlyAtCommit) {
+  testing::TempDirectory dir;
+  write_drive_file(dir.path(), 'A');
+  ReplacementFile prepared = prepare_drive_file(dir.path(), 'C');
+  EXPECT_EQ(read_drive_file(dir.path()), 'A');
+  prepared.commit();
+  EXPECT_EQ(testing::read_file(dir / DRIVE_FILE), "C\r\n");
+}
+
 TEST(DriveFile, OnlyDrivesAToPAreWrittenOrRead) {
   testing::TempDirectory dir;
-  for (char letter : {'Q', 'a', '1', ':', '\0'})
+  for (char letter : {'Q', 'a', '1', ':', '\0'}) {
     EXPECT_THROW(write_drive_file(dir.path(), letter), std::invalid_argument);
+    EXPECT_THROW(prepare_drive_file(dir.path(), letter), std::invalid_argument);
+  }
   EXPECT_FALSE(std::filesystem::exists(dir / DRIVE_FILE));
 
   const struct {
