@@ -29,7 +29,7 @@ namespace firedesk {
 // (read-only, pulled out, its drive not ready), is reported on the screen:
 // Enter writes the piece again from its start on the diskette then in the
 // drive, F1 abandons the run. A diskette that cannot be read is reported the
-// same way: Enter reads the file again from its first piece, F1 abandons.
+// same way: Enter reads the diskette in the drive again, F1 abandons.
 // Nothing in the data directory changes either way: a file read back is the
 // caller's to put in place, once it is complete.
 
@@ -131,11 +131,14 @@ class DisketteSet {
 
   // --- the run's state ---
 
-  bool drive_known() const { return drive_ != 0; }
+  bool drive_known() const { return drive_known_; }
+  // The drive named last (0 before any); it stays the drive field's default
+  // after the operator backs out of the capacity field.
   char drive() const { return drive_; }
-  // A drive carried across a sort run (DRVNAM.$$$): A to P.
+  // A drive carried across a sort run (DRVNAM.$$$): A to P
+  // (std::invalid_argument otherwise).
   void set_drive(char letter);
-  void forget_drive() { drive_ = 0; }
+  void forget_drive() { drive_known_ = false; }
 
   double set_date() const { return set_date_; }
   double usable_capacity() const { return usable_capacity_; }
@@ -145,8 +148,25 @@ class DisketteSet {
   void set_remaining_capacity(double bytes) { remaining_capacity_ = bytes; }
 
  private:
+  enum class NextPiece { found, abandoned };
+
+  void enter_drive_field();
+  void enter_capacity_field(const DisketteEstimate& estimate);
+  void estimate_diskettes(const DisketteEstimate& estimate);
+  bool enter_date_part(int16_t column, float maximum, bool zero_allowed, std::string& digits);
+  void show_record_count(std::uint32_t count);
+  void ask_for_next_diskette_to_write();
+  void wait_after_refused_first_diskette();
+  std::optional<std::string> read_piece(std::string_view diskette_name, std::size_t record_length,
+                                        std::string& fault);
+  // The next piece of a file being read, once the operator has put in the
+  // diskette that holds it: `piece` is then its contents.
+  NextPiece check_next_diskette(std::string_view diskette_name, std::size_t record_length, double expected_date,
+                                int expected_number, std::string& piece);
+
   ProgramContext& context_;
   char drive_ = 0;
+  bool drive_known_ = false;
   float capacity_thousands_ = 1;
   double usable_capacity_ = 0;
   double remaining_capacity_ = 0;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "foundation/console.h"
@@ -11,11 +12,16 @@
 
 namespace firedesk::testing {
 
-// A clock that keeps the pauses asked of it and takes no time.
+// A clock that keeps the pauses asked of it and takes no time. `on_pause`,
+// when set, runs at each pause: a test sees the screen that stands for it.
 class PauseRecordingClock : public Clock {
  public:
-  void pause(std::chrono::milliseconds duration) override { pauses.push_back(duration); }
+  void pause(std::chrono::milliseconds duration) override {
+    pauses.push_back(duration);
+    if (on_pause) on_pause();
+  }
   std::vector<std::chrono::milliseconds> pauses;
+  std::function<void()> on_pause;
 };
 
 // What the launcher gives one program run: a fresh console of the program's
