@@ -16,6 +16,7 @@ namespace firedesk {
 namespace {
 
 constexpr std::uint32_t BATCH_SIZE = 5;
+constexpr std::uint32_t COUNT_SHOWN_EVERY = 500;
 // Records are collected in memory and written to the piece in runs of
 // about this many bytes.
 constexpr std::size_t WRITE_RUN_BYTES = 256 * 1024;
@@ -71,6 +72,9 @@ class PieceWriter {
 
 void DisketteSet::show_record_count(std::uint32_t count) {
   context_.console.screen().write_at(14, 31, "RECORD COUNT = " + format_with_mask(count, "#####"));
+  // The terminal shows the screen when the program waits for a key; a long
+  // copy shows its count as it goes.
+  if (count % COUNT_SHOWN_EVERY == 0) context_.console.terminal().present();
 }
 
 void DisketteSet::ask_for_next_diskette_to_write() {
