@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Writes history diskette sets, and the files expected from them, for the
+HISTLOAD scenarios.
+
+    histload_set.py DESCRIPTION
+
+Run in the data directory. Each line of DESCRIPTION (blank lines and lines
+starting with # are skipped) is one command, its words separated by blanks:
+
+    piece DIR NAME SET_DATE NUMBER LAST FIRST THROUGH TAG
+        DIR/NAME as one piece of a diskette set: the header (SET_DATE as
+        mmddyy, diskette NUMBER, flagged as the last piece when LAST is
+        "last"), then records FIRST to THROUGH of NAME's records (none when
+        THROUGH is below FIRST)
+    file PATH NAME FIRST THROUGH TAG
+        the same records as a plain file at PATH: what a restored file holds
+    counts PATH V1 V2 V3 V4
+        a 75-byte entry-count record at PATH (EODH04.DAT): values 1 to 4 as
+        given, 5 to 10 zero, then 35 blanks
+    bytes PATH COUNT
+        COUNT bytes of "?" at PATH: a file cut short
+
+Record i of a file named NAME, with tag TAG, is the text "i:TAG:NAME:"
+repeated to the record length of NAME, so that every record of every file
+and month differs. Directories are created as needed.
+"""
+import math
+import os
+import sys
+
+RECORD_LENGTHS = {
+    "HST04001.DAT": 450, "HST04001.IDX": 16,
+    "HST04002.DAT": 110, "HST04002.IDX": 19,
+    "HST04003.DAT": 1430, "HST04003.IDX": 19,
+    "HST04004.DAT": 100, "HST04004.IDX": 19,
+}
+
+
+def mbf_single(value):
+    """Microsoft Binary Format single: three mantissa bytes low first (the
+    sign in the top bit of the highest), then the exponent byte, 0 for 0."""
+    if value == 0:
+        return bytes(4)
+    fraction, exponent = math.frexp(abs(value))
+    mantissa = round(fraction * (1 << 24))
+    if mantissa == 1 << 24:
+        mantissa >>= 1
+        exponent += 1
+    mantissa &= (1 << 23) - 1
+    if value < 0:
+        mantissa |= 1 << 23
+    return mantissa.to_bytes(3, "little") + bytes([exponent + 128])
+
+
+def records(name, first, through, tag):
+    length = RECORD_LENGTHS[name]
+    out = b""
+    for i in range(int(first), int(through) + 1):
+        unit = f"{i}:{tag}:{name}:"
+        out += (unit * (length // len(unit) + 1))[:length].encode("ascii")
+    return out
+
+
+def write(path, data):
+    directory = os.path.dirname(path)
+    if directory:
+        os.makedirs(directory, exist_ok=True)
+    with open(path, "wb") as out:
+        out.write(data)
+
+
+def main(description):
+    with open(description) as lines:
+        for line in lines:
+            words = line.split()
+            if not words or words[0].startswith("#"):
+                continue
+            command = words[0]
+            if command == "piece":
+                directory, name, set_date, number, last, first, through, tag = words[1:]
+                length = RECORD_LENGTHS[name]
+                header = mbf_single(int(set_date)) + mbf_single(int(number))
+                header += mbf_single(-1 if last == "last" else 0)
+                header += b" " * (length - len(header))
+                write(os.path.join(directory, name), header + records(name, first, through, tag))
+            elif command == "file":
+                path, name, first, through, tag = words[1:]
+                write(path, records(name, first, through, tag))
+            elif command == "counts":
+                path = words[1]
+                values = [int(v) for v in words[2:6]] + [0] * 6
+                write(path, b"".join(mbf_single(v) for v in values) + b" " * 35)
+            elif command == "bytes":
+                write(words[1], b"?" * int(words[2]))
+            else:
+                sys.exit(f"histload_set.py: unknown command {command!r}")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
