@@ -1,9 +1,294 @@
 #include "utilities/backrest.h"
 
-#include <stdexcept>
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/commit_journal.h"
+#include "foundation/function_keys.h"
+#include "foundation/numeric_field.h"
+#include "foundation/print_mask.h"
+#include "foundation/record_file.h"
+#include "foundation/screen_table.h"
+#include "foundation/screen_waits.h"
+#include "foundation/sort_handoff.h"
+#include "records/drive_file.h"
+#include "records/entry_counts_record.h"
+#include "utilities/backrest_files.h"
+#include "utilities/backrest_screens.h"
+#include "utilities/diskette_set.h"
+#include "utilities/index_rebuild.h"
 
 namespace firedesk {
+namespace {
 
-NextProgram run_backrest(ProgramContext&) { throw std::logic_error("BACKREST is being built"); }
+constexpr std::string_view BACKREST = "BACKREST";
+
+enum class Mode { back_up, restore };
+
+// Where the run goes next, from screen to screen.
+enum class Step { menu, drive_screen, date_screen, copy, end };
+
+// The restart point of the run after file `number`'s sort: its number as one
+// digit.
+char restart_point_after(int number) { return static_cast<char>('0' + number); }
+
+// The file whose restore a restart point resumes after, or nullopt when the
+// record is not one BACKREST wrote before a sort: "1" to "4" and "6" to "8"
+// (file 5 has no index, so no sort follows it).
+std::optional<int> resumed_after(const SortHandoffRecord& record) {
+  if (record.next_program != BACKREST) return std::nullopt;
+  const char point = record.restart_point;
+  if (point < '1' || point > '8' || point == '5') return std::nullopt;
+  return point - '0';
+}
+
+class Backrest {
+ public:
+  explicit Backrest(ProgramContext& context) : context_(context), set_(context) {
+    for (std::size_t i = 0; i < BACKED_UP_FILES.size(); ++i) {
+      data_files_[i] = context.data_file(BACKED_UP_FILES[i].data_file);
+    }
+  }
+
+  NextProgram start();
+
+ private:
+  NextProgram run_from(Step step);
+  // false: F1, the program ends.
+  bool choose_at_menu();
+  Step drive_screen();
+  Step date_screen();
+  NextProgram back_up();
+  // nullopt: the confirmation was answered "N", back to the drive screen.
+  std::optional<NextProgram> restore();
+  // Puts file `file` in place with its index, its count, the drive and the
+  // sort request, all in one commit.
+  void commit_with_index(const BackedUpFile& file, ReplacementFile& data);
+  NextProgram show_restore_complete();
+  NextProgram end();
+
+  void show_title(const BackedUpFile& file);
+  void show_record_count(int row, int column, std::string_view text, double count);
+  void show_final_screen(std::string_view text);
+
+  Screen& screen() { return context_.console.screen(); }
+
+  ProgramContext& context_;
+  DisketteSet set_;
+  std::array<std::filesystem::path, BACKED_UP_FILE_COUNT> data_files_;
+  Mode mode_ = Mode::back_up;
+  float last_choice_ = 0;
+  int file_number_ = 1;
+  bool confirmation_due_ = false;
+};
+
+NextProgram Backrest::start() {
+  // A resumed run leaves the record where it is: its own commit replaces it,
+  // so a run broken off before that resumes at the same file.
+  const std::optional<SortHandoffRecord> record = peek_sort_handoff(context_.data_directory);
+  const std::optional<int> resumed = record ? resumed_after(*record) : std::nullopt;
+  if (!resumed) {
+    // Nothing of BACKREST's: a fresh start, and a leftover record of another
+    // program is read (and so removed) as every start reads one.
+    read_sort_handoff(context_.data_directory);
+    return run_from(Step::menu);
+  }
+  if (*resumed == BACKED_UP_FILE_COUNT) return show_restore_complete();
+  mode_ = Mode::restore;
+  file_number_ = *resumed + 1;
+  // A restore that lost its drive asks for it again and goes on where it was.
+  const std::optional<char> drive = read_drive_file(context_.data_directory);
+  if (!drive) return run_from(Step::drive_screen);
+  set_.set_drive(*drive);
+  return run_from(Step::copy);
+}
+
+NextProgram Backrest::run_from(Step step) {
+  for (;;) {
+    switch (step) {
+      case Step::menu:
+        step = choose_at_menu() ? Step::drive_screen : Step::end;
+        break;
+      case Step::drive_screen:
+        step = drive_screen();
+        break;
+      case Step::date_screen:
+        step = date_screen();
+        break;
+      case Step::copy:
+        if (mode_ == Mode::back_up) return back_up();
+        if (std::optional<NextProgram> next = restore()) return *next;
+        step = Step::drive_screen;
+        break;
+      case Step::end:
+        return end();
+    }
+  }
+}
+
+bool Backrest::choose_at_menu() {
+  Console& console = context_.console;
+  paint_screen(console, backrest_screens(), backrest_screen::MENU);
+  NumericField choice{.row = 13, .column = 30, .length = 1, .minimum = 1, .maximum = 2, .default_value = last_choice_};
+  const bool chosen = run_entry_loop(console, console.screen_field_count, [&](int16_t) {
+    // A function key other than F1 asks again, and so does a choice that
+    // the minus key turned negative.
+    do {
+      enter_numeric_field(console, choice);
+    } while (console.field_exit_code != EXIT_F1 && (console.field_exit_code > EXIT_F1 || choice.result < 1));
+  });
+  if (!chosen) return false;
+  last_choice_ = choice.result;
+  mode_ = choice.result == 1 ? Mode::back_up : Mode::restore;
+  file_number_ = 1;
+  confirmation_due_ = mode_ == Mode::restore;
+  return true;
+}
+
+Step Backrest::drive_screen() {
+  Console& console = context_.console;
+  const DisketteEstimate estimate{data_files_, "TO DO THIS BACKUP"};
+  for (;;) {
+    paint_screen(console, backrest_screens(), backrest_screen::DRIVE);
+    screen().write_at(1, 34, mode_ == Mode::back_up ? "BACK-UP" : "RESTORE");
+    if (set_.drive_known()) screen().write_at(4, 60, std::string(1, set_.drive()));
+    switch (set_.enter_drive_fields(mode_ == Mode::back_up ? &estimate : nullptr)) {
+      case DriveScreenExit::complete:
+        return Step::date_screen;
+      case DriveScreenExit::menu:
+        return Step::menu;
+      case DriveScreenExit::abort:
+        return Step::end;
+      case DriveScreenExit::help:
+        show_diskette_help(console, backrest_screens(), backrest_screen::HELP);
+        break;
+      case DriveScreenExit::again:
+        break;
+    }
+  }
+}
+
+Step Backrest::date_screen() {
+  Console& console = context_.console;
+  paint_screen(console, backrest_screens(), backrest_screen::DATE);
+  const bool diskette_in =
+      mode_ == Mode::back_up
+          ? set_.enter_set_date([&] { paint_screen(console, backrest_screens(), backrest_screen::DATE); })
+          : set_.wait_for_first_diskette();
+  return diskette_in ? Step::copy : Step::menu;
+}
+
+NextProgram Backrest::back_up() {
+  for (const BackedUpFile& file : BACKED_UP_FILES) {
+    screen().clear();
+    show_title(file);
+    screen().write_at(12, 36, "PLEASE WAIT");
+    const WriteResult written =
+        set_.write_file(data_files_[file.number - 1], file.record_length, backup_file_name(file), [&] {
+          show_title(file);
+        });
+    if (written.outcome == CopyOutcome::abandoned) return end();
+    show_record_count(12, 9, "BACK-UP COMPLETE - LOG RECORD COUNT AND PRESS 'ENTER' TO CONTINUE", written.record_count);
+  }
+  show_final_screen("ALL FILES SUCCESSFULLY BACKED UP.  THANK YOU.");
+  return end();
+}
+
+std::optional<NextProgram> Backrest::restore() {
+  // Without an installation there are no counts to keep: stop before any
+  // diskette is read.
+  read_installed_entry_counts(context_.data_directory);
+  for (; file_number_ <= BACKED_UP_FILE_COUNT; ++file_number_) {
+    const BackedUpFile& file = backed_up_file(file_number_);
+    screen().clear();
+    show_title(file);
+    screen().write_at(12, 36, "PLEASE WAIT");
+    ReadResult read = set_.read_file(backup_file_name(file), file.record_length, data_files_[file.number - 1],
+                                     confirmation_due_, [&] { show_title(file); });
+    if (read.outcome == CopyOutcome::refused) return std::nullopt;
+    if (read.outcome == CopyOutcome::abandoned) return end();
+    show_record_count(12, 8, "RESTORE COMPLETE - CHECK RECORD COUNT AND PRESS 'ENTER' TO CONTINUE", read.record_count);
+    screen().clear();
+    if (!file.has_index()) {
+      FileCommit commit(context_.data_directory, "BACKREST: " + std::string(file.data_file) + " restored");
+      commit.replace(*read.file);
+      commit.commit();
+      continue;
+    }
+    screen().write_at(12, 36, "PLEASE WAIT");
+    commit_with_index(file, *read.file);
+    return hand_over("ZKSORT");
+  }
+  return show_restore_complete();
+}
+
+void Backrest::commit_with_index(const BackedUpFile& file, ReplacementFile& data) {
+  const std::filesystem::path& directory = context_.data_directory;
+  ReplacementFile index = prepare_index_of(data.file(), context_.data_file(file.index_file), file.key_length);
+  std::optional<ReplacementFile> counts;
+  if (file.count_value) {
+    // The count is that of the records the index names, one entry each.
+    const double records = data.file().record_count();
+    counts.emplace(updated_entry_counts(context_.data_file(EOD04_FILE),
+                                        [&](EntryCountsRecord& record) { record.values[*file.count_value] = records; }));
+  }
+  ReplacementFile drive = prepare_drive_file(directory, set_.drive());
+  ReplacementFile sort_request = prepare_sort_handoff(
+      directory, SortHandoffRecord{std::string(BACKREST), restart_point_after(file.number),
+                                   std::string(file.index_file), static_cast<double>(file.key_length + 8)});
+  FileCommit commit(directory, "BACKREST: " + std::string(file.data_file) + " restored with its index");
+  commit.replace(data);
+  commit.replace(index);
+  if (counts) commit.replace(*counts);
+  commit.replace(drive);
+  commit.replace(sort_request);
+  commit.commit();
+}
+
+NextProgram Backrest::show_restore_complete() {
+  show_final_screen("ALL FILES SUCCESSFULLY RESTORED.  THANK YOU.");
+  return end();
+}
+
+NextProgram Backrest::end() {
+  screen().clear();
+  screen().move_to(1, 1);
+  screen().set_cursor(CursorState::hidden);
+  // The drive matters only between the runs of a restore.
+  remove_file(context_.data_file(DRIVE_FILE));
+  write_sort_handoff(context_.data_directory, SortHandoffRecord{"TOOLMENU", '1', "TOOLMENU", 0});
+  return hand_over("TOOLMENU");
+}
+
+void Backrest::show_title(const BackedUpFile& file) {
+  screen().write_at(6, 33, mode_ == Mode::back_up ? "FILE BACK-UP FOR" : "FILE RESTORE FOR");
+  screen().write_at(8, title_column(file.title), file.title);
+}
+
+void Backrest::show_record_count(int row, int column, std::string_view text, double count) {
+  screen().clear();
+  screen().write_at(row, column, text);
+  screen().write_at(14, 31, "RECORD COUNT = " + format_with_mask(count, "#####"));
+  wait_for_enter(context_.console, 23, 1);
+}
+
+void Backrest::show_final_screen(std::string_view text) {
+  screen().clear();
+  screen().write_at(12, 18, text);
+  screen().write_at(14, 29, "PRESS ENTER TO CONTINUE");
+  wait_for_enter(context_.console, 23, 2);
+}
+
+}  // namespace
+
+NextProgram run_backrest(ProgramContext& context) {
+  start_program(context.console);
+  context.console.screen().clear();
+  Backrest backrest(context);
+  return backrest.start();
+}
 
 }  // namespace firedesk
