@@ -25,3 +25,6 @@ echo "== the monthly report file and every monthly report (REPORTER 3 and 4), ag
 echo
 echo "== key scripts of 1, 4 and 8 MB on one line, parsed and run by firedesk --keys"
 "$build/bench/key_script_bench" "$build/firedesk"
+echo
+echo "== BACKREST: a back-up onto diskettes of 1,200 K and its restore, 50,000 and 100,000 incidents with the year to date, against cp"
+"$build/bench/backrest_bench" "$build/firedesk"
