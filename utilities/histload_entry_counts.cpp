@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
