@@ -80,6 +80,16 @@ TEST(Backrest, MenuAsksAgainForFunctionKeysAndChoicesOutsideIt) {
   for (std::size_t key = 0; key < 6; ++key) EXPECT_EQ(rig.row_at_key(key, 1).substr(0, 8), "ZKS06003") << key;
 }
 
+TEST(Backrest, AChoiceTurnedNegativeByTheMinusKeyIsAskedAgain) {
+  // Back from the drive screen the menu offers 1; minus alone takes it as
+  // -1, which is neither function.
+  BackrestRig rig("1<F1>-<F1>");
+  EXPECT_EQ(rig.run(), hand_over("TOOLMENU"));
+  EXPECT_EQ(rig.row_at_key(1, 1).substr(0, 8), "ZKS06009");
+  EXPECT_EQ(rig.row_at_key(2, 1).substr(0, 8), "ZKS06003");
+  EXPECT_EQ(rig.row_at_key(3, 1).substr(0, 8), "ZKS06003");
+}
+
 TEST(Backrest, AResumedRestoreWithoutAnInstallationStopsBeforeAnythingChanges) {
   BackrestRig rig("");
   write_sort_handoff(rig.dir.path(), SortHandoffRecord{"BACKREST", '1', "ZKR04001.IDX", 16});
