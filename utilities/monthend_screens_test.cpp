@@ -53,8 +53,7 @@ TEST(MonthendQuestions, YearToDateHasNoWayOutButAnAnswer) {
   // A wrong answer stays on the screen only until the "_" is written over it.
   EditorRig rig("x<ENTER>Y", Edition::utilities);
   EXPECT_TRUE(ask_add_to_year_to_date(rig.console));
-  EXPECT_EQ(rig.terminal.before_key(0).row_text(11).substr(17, 46),
-            "ADD TO Y-T-D HISTORY FOR QUERY SYSTEM? (Y/N) _");
+  EXPECT_EQ(rig.terminal.before_key(0).row_text(11).substr(17, 46), "ADD TO Y-T-D HISTORY FOR QUERY SYSTEM? (Y/N) _");
   EXPECT_EQ(rig.terminal.before_key(1).row_text(11).substr(62, 1), "_");
 }
 

@@ -41,8 +41,9 @@ std::string renumbered_entries(const std::filesystem::path& month_index, std::si
     const std::uint64_t number = static_cast<std::uint64_t>(entry.record_number) + records_before;
     if (number > INDEX_MAX_RECORD_NUMBER) {
       throw PlatformError(month_index.filename().string() + " entry " + std::to_string(i + 1),
-                          "names record " + std::to_string(entry.record_number) + " of the month, which would be record " +
-                              std::to_string(number) + " of the year-to-date history, more than an index entry can number");
+                          "names record " + std::to_string(entry.record_number) +
+                              " of the month, which would be record " + std::to_string(number) +
+                              " of the year-to-date history, more than an index entry can number");
     }
     append_index_entry(renumbered, entry.key, static_cast<std::uint32_t>(number), key_length);
   }
@@ -56,15 +57,16 @@ std::vector<ReplacementFile> year_to_date_with_month_appended(const std::filesys
   replacements.reserve(2 * YEAR_TO_DATE_FILES.size());
   for (const YearToDateFile& history : YEAR_TO_DATE_FILES) {
     const WorkingFile& month = history.month;
-    ReplacementFile& data = replacements.emplace_back(data_directory / std::string(history.data_file),
-                                                      month.record_length, ReplacementFile::Start::from_current_contents);
+    ReplacementFile& data =
+        replacements.emplace_back(data_directory / std::string(history.data_file), month.record_length,
+                                  ReplacementFile::Start::from_current_contents);
     const std::uint32_t records_before = data.file().record_count();
     data.file().append_records(month_records(data_directory / std::string(month.data_file), month.record_length));
     data.flush();
 
     ReplacementFile& index =
-        replacements.emplace_back(data_directory / std::string(history.index_file), index_record_length(month.key_length),
-                                  ReplacementFile::Start::from_current_contents);
+        replacements.emplace_back(data_directory / std::string(history.index_file),
+                                  index_record_length(month.key_length), ReplacementFile::Start::from_current_contents);
     index.file().append_records(
         renumbered_entries(data_directory / std::string(month.index_file), month.key_length, records_before));
     index.flush();

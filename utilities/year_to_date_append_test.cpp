@@ -97,8 +97,8 @@ TEST(YearToDateAppend, MissingMonthFilesAddNothingAndAreNotCreated) {
 
   EXPECT_EQ(read_file(data / "HSTY4002.DAT"), records(4, 110, 'a'));
   EXPECT_EQ(read_file(data / "HSTY4001.DAT"), "");
-  for (const char* month : {"ZKR06401.DAT", "ZKR06401.IDX", "ZKR06402.DAT", "ZKR06402.IDX", "ZKR06404.DAT",
-                            "ZKR06404.IDX"}) {
+  for (const char* month :
+       {"ZKR06401.DAT", "ZKR06401.IDX", "ZKR06402.DAT", "ZKR06402.IDX", "ZKR06404.DAT", "ZKR06404.IDX"}) {
     EXPECT_FALSE(std::filesystem::exists(data / month)) << month;
   }
 }
