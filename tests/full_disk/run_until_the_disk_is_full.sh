@@ -16,6 +16,7 @@
 set -uo pipefail
 
 firedesk=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 disk=$work/disk
 mkdir -p "$disk"
@@ -97,6 +98,10 @@ step "the NFIRS diskette" \
 step "the code descriptions rebuilt" month "init --codes"
 step "the monthly report file" 'month && printf "\"03\",\"31\",\"86\"\r\n" > TESTDATE.DAT' \
   "SUMBUILD" "N<F1><F1>" "ZKR04007.DAT ZKR04007.RDX ZKSORTK.DAT ZKR04008.DAT ZKR04009.DAT ZKR04010.DAT"
+step "the history restore" \
+  '"$firedesk" init --id 17001 --name "SPRINGFIELD FIRE DEPARTMENT" > /dev/null &&
+    python3 "$here/../support/histload_set.py" "$here/histload_month.set"' \
+  "HISTLOAD" "A<ENTER><ENTER>Y<ENTER><F1><F1>"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "every step on a full disk was reported as such and left no trace"
