@@ -263,10 +263,7 @@ NextProgram Backrest::end() {
   return hand_over("TOOLMENU");
 }
 
-void Backrest::show_title(const BackedUpFile& file) {
-  screen().write_at(6, 33, mode_ == Mode::back_up ? "FILE BACK-UP FOR" : "FILE RESTORE FOR");
-  screen().write_at(8, title_column(file.title), file.title);
-}
+void Backrest::show_title(const BackedUpFile& file) { show_file_title(screen(), mode_ == Mode::restore, file); }
 
 void Backrest::show_record_count(int row, int column, std::string_view text, double count) {
   screen().clear();

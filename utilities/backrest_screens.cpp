@@ -27,4 +27,9 @@ constexpr std::array SCREENS = {
 
 std::span<const ScreenTable> backrest_screens() { return SCREENS; }
 
+void show_file_title(Screen& screen, bool restoring, const BackedUpFile& file) {
+  screen.write_at(6, 33, restoring ? "FILE RESTORE FOR" : "FILE BACK-UP FOR");
+  screen.write_at(8, title_column(file.title), file.title);
+}
+
 }  // namespace firedesk

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/field_editors_test.h"
 #include "foundation/platform_error.h"
@@ -78,6 +79,29 @@ TEST(Backrest, MenuAsksAgainForFunctionKeysAndChoicesOutsideIt) {
   BackrestRig rig("<F2><F10><CTRL-W>3<ENTER><F1>");
   EXPECT_EQ(rig.run(), hand_over("TOOLMENU"));
   for (std::size_t key = 0; key < 6; ++key) EXPECT_EQ(rig.row_at_key(key, 1).substr(0, 8), "ZKS06003") << key;
+}
+
+TEST(Backrest, DriveScreenKeysLeadToTheHelpTheMenuOrTheEnd) {
+  const struct {
+    std::string_view keys;
+    std::vector<std::string_view> screens;  // the screen id at each key read
+  } cases[] = {
+      // F2: the help until F1, then the drive screen again; F1 there: the menu.
+      {"1<F2><ENTER><F1><F1><F1>", {"ZKS06003", "ZKS06009", "ZKS06011", "ZKS06011", "ZKS06009", "ZKS06003"}},
+      {"2<F2><F1><F1><F1>", {"ZKS06003", "ZKS06009", "ZKS06011", "ZKS06009", "ZKS06003"}},
+      // F3 ends the program: at once at the drive, after the capacity at
+      // "continue or abort".
+      {"2<F3>", {"ZKS06003", "ZKS06009"}},
+      {"1A<ENTER><F3>", {"ZKS06003", "ZKS06009", "ZKS06009", "ZKS06009"}},
+  };
+  for (const auto& c : cases) {
+    BackrestRig rig(c.keys);
+    EXPECT_EQ(rig.run(), hand_over("TOOLMENU")) << c.keys;
+    ASSERT_EQ(rig.terminal.reads(), c.screens.size()) << c.keys;
+    for (std::size_t key = 0; key < c.screens.size(); ++key) {
+      EXPECT_EQ(rig.row_at_key(key, 1).substr(0, 8), c.screens[key]) << c.keys << ", key " << key;
+    }
+  }
 }
 
 TEST(Backrest, AChoiceTurnedNegativeByTheMinusKeyIsAskedAgain) {
