@@ -186,10 +186,8 @@ NextProgram Backrest::back_up() {
     screen().clear();
     show_title(file);
     screen().write_at(12, 36, "PLEASE WAIT");
-    const WriteResult written =
-        set_.write_file(data_files_[file.number - 1], file.record_length, backup_file_name(file), [&] {
-          show_title(file);
-        });
+    const WriteResult written = set_.write_file(data_files_[file.number - 1], file.record_length,
+                                                backup_file_name(file), [&] { show_title(file); });
     if (written.outcome == CopyOutcome::abandoned) return end();
     show_record_count(12, 9, "BACK-UP COMPLETE - LOG RECORD COUNT AND PRESS 'ENTER' TO CONTINUE", written.record_count);
   }
@@ -232,8 +230,9 @@ void Backrest::commit_with_index(const BackedUpFile& file, ReplacementFile& data
   if (file.count_value) {
     // The count is that of the records the index names, one entry each.
     const double records = data.file().record_count();
-    counts.emplace(updated_entry_counts(context_.data_file(EOD04_FILE),
-                                        [&](EntryCountsRecord& record) { record.values[*file.count_value] = records; }));
+    counts.emplace(updated_entry_counts(context_.data_file(EOD04_FILE), [&](EntryCountsRecord& record) {
+      record.values[*file.count_value] = records;
+    }));
   }
   ReplacementFile drive = prepare_drive_file(directory, set_.drive());
   ReplacementFile sort_request = prepare_sort_handoff(

@@ -16,10 +16,10 @@ namespace firedesk {
 // order of a run. A file's place in the table (1 to 8) is also the restart
 // point of the run that follows its index's sort during a restore.
 struct BackedUpFile {
-  int number;                 // 1 to 8
+  int number;  // 1 to 8
   std::string_view data_file;
   std::size_t record_length;
-  std::string_view title;     // shown while the file is copied
+  std::string_view title;  // shown while the file is copied
   // The index rebuilt after a restore (its key is the first key_length
   // characters of each record); empty for the prior summaries, which have
   // none.

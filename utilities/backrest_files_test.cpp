@@ -15,8 +15,8 @@ TEST(BackrestFiles, EachFileWithItsDisketteNameTitleColumnAndIndex) {
     std::size_t index_record_length;  // 0: no index
     bool counted;
   } cases[] = {
-      {1, "ZKR04001.BUP", 33, 16, true}, {2, "ZKR04002.BUP", 32, 19, true}, {3, "ZKR04003.BUP", 37, 19, true},
-      {4, "ZKR04004.BUP", 30, 19, true}, {5, "ZKR04010.BUP", 34, 0, false}, {6, "HSTY4001.BUP", 30, 16, false},
+      {1, "ZKR04001.BUP", 33, 16, true},  {2, "ZKR04002.BUP", 32, 19, true},  {3, "ZKR04003.BUP", 37, 19, true},
+      {4, "ZKR04004.BUP", 30, 19, true},  {5, "ZKR04010.BUP", 34, 0, false},  {6, "HSTY4001.BUP", 30, 16, false},
       {7, "HSTY4002.BUP", 29, 19, false}, {8, "HSTY4004.BUP", 32, 19, false},
   };
   for (const auto& c : cases) {

@@ -50,8 +50,8 @@ TEST(IndexRebuild, OneEntryPerWholeRecordWhateverTheCount) {
     const std::string index = testing::read_file(dir / "DATA.IDX");
     ASSERT_EQ(index.size(), count * (KEY_LENGTH + 8)) << count;
     if (count > 0) {
-      EXPECT_EQ(index.substr(index.size() - 8), std::string(6 - std::to_string(count).size(), '0') +
-                                                    std::to_string(count) + "  ")
+      EXPECT_EQ(index.substr(index.size() - 8),
+                std::string(6 - std::to_string(count).size(), '0') + std::to_string(count) + "  ")
           << count;
     }
   }
