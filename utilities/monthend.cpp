@@ -71,8 +71,10 @@ void Monthend::paint_date_screen() {
 }
 
 bool Monthend::enter_drive_and_date() {
-  // The estimate counts the month's counts and its summaries with the
-  // eight files, as the set has always been planned.
+  // The estimate has always counted the whole of EOD04.DAT and ZKR06410.DAT
+  // with the eight files, though only one record of EOD04.DAT goes on the
+  // set: a little more room than the set takes. A file that is not there
+  // counts as empty.
   std::vector<std::filesystem::path> estimated{context_.data_file(EOD04_FILE)};
   for (const HistoryFile& file : history_files()) estimated.push_back(context_.data_file(file.source));
   estimated.push_back(context_.data_file("ZKR06410.DAT"));
