@@ -116,7 +116,10 @@ NextProgram run_toolmenu(ProgramContext& context) {
   RecordFile fdmast(context.data_file(FDMAST_FILE), MASTER_INFORMATION_RECORD_LENGTH);
   Toolmenu toolmenu(context, fdmast);
 
-  const char restart_point = handoff ? handoff->restart_point : ' ';
+  // Only a record left for TOOLMENU says where it resumes: a sort request
+  // of another program's chain that a stopped run left behind (BACKREST's
+  // "2", say) is no place in TOOLMENU's menus.
+  const char restart_point = handoff && handoff->next_program == "TOOLMENU" ? handoff->restart_point : ' ';
   if (restart_point == '3') continue_nfirs_diskette(context, fdmast);
   if (restart_point == '2' || restart_point == '3') {
     if (std::optional<NextProgram> next = toolmenu.month_end_menu()) return *next;

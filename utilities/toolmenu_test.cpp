@@ -36,8 +36,12 @@ TEST(Toolmenu, StartsWhereTheHandOffRecordSaysAndNoticesOnlyWithoutOne) {
   const struct {
     std::optional<char> restart_point;  // nullopt: no ZKSORTK.DAT
     std::string_view first_screen;
+    std::string_view next_program = "TOOLMENU";
   } cases[] = {
-      {std::nullopt, "ZKS06002"}, {'1', "ZKS06002"}, {'X', "ZKS06002"}, {' ', "ZKS06002"}, {'2', "ZKS06007"},
+      {std::nullopt, "ZKS06002"}, {'1', "ZKS06002"}, {'X', "ZKS06002"},
+      {' ', "ZKS06002"},          {'2', "ZKS06007"},
+      // Another program's record, left by a stopped run, is no place to resume.
+      {'2', "ZKS06002", "BACKREST"},
   };
   for (const auto& c : cases) {
     const std::string label = c.restart_point ? std::string("restart \"") + *c.restart_point + "\"" : "no record";
@@ -45,7 +49,8 @@ TEST(Toolmenu, StartsWhereTheHandOffRecordSaysAndNoticesOnlyWithoutOne) {
     // FRONTDSK.
     ToolmenuRig rig(c.first_screen == "ZKS06007" ? "<F1><F1>" : "<F1>");
     if (c.restart_point) {
-      write_sort_handoff(rig.dir.path(), SortHandoffRecord{"TOOLMENU", *c.restart_point, "TOOLMENU", 0});
+      write_sort_handoff(rig.dir.path(),
+                         SortHandoffRecord{std::string(c.next_program), *c.restart_point, "TOOLMENU", 0});
     }
     EXPECT_EQ(rig.run(), hand_over("FRONTDSK")) << label;
     EXPECT_EQ(rig.screen_id_at_key(0), c.first_screen) << label;
