@@ -103,5 +103,13 @@ step "the history restore" \
     python3 "$here/../support/histload_set.py" "$here/histload_month.set"' \
   "HISTLOAD" "A<ENTER><ENTER>Y<ENTER><F1><F1>"
 
+# The history diskette is a directory off the small disk, so that only the
+# reset and the append run out of room.
+step "the month-end reset and year-to-date append" \
+  '"$firedesk" init --id 17001 --name "SPRINGFIELD FIRE DEPARTMENT" > /dev/null &&
+    python3 "$here/../support/monthend_month.py" month 60,3,2,1 4,1,0,2 100,7,5 &&
+    mkdir -p "$work/monthend_drive" drives && ln -s "$work/monthend_drive" drives/A' \
+  "MONTHEND" "A1200<ENTER>033186Y<ENTER><ENTER>YY<F1><F1>"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "every step on a full disk was reported as such and left no trace"
