@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "maintenance/ytdpurge.h"
 #include "platform/frontdsk.h"
 #include "platform/zksort.h"
 #include "reports/calllist.h"
@@ -37,7 +38,7 @@ const std::array PROGRAMS = {
     ProgramInfo{"HISTLOAD", UTILITIES, run_histload},
     ProgramInfo{"HISTPRNT", REPORTS, nullptr},
     ProgramInfo{"DELREPRT", REPORTS, nullptr},
-    ProgramInfo{"YTDPURGE", REPORTS, nullptr},
+    ProgramInfo{"YTDPURGE", REPORTS, run_ytdpurge},
 };
 // clang-format on
 
