@@ -72,9 +72,9 @@ class KeptFileWriter {
   void keep(std::string_view encoded, std::string_view key) {
     const std::uint32_t w = data_out_.next_position();
     if (w > INDEX_MAX_RECORD_NUMBER) {
-      throw PlatformError("YTDPURGE: " + std::string(file_.data_file),
-                          "more records to keep than an index entry can number (" +
-                              std::to_string(INDEX_MAX_RECORD_NUMBER) + ")");
+      throw PlatformError(
+          "YTDPURGE: " + std::string(file_.data_file),
+          "more records to keep than an index entry can number (" + std::to_string(INDEX_MAX_RECORD_NUMBER) + ")");
     }
     data_out_.append(encoded);
     entry_.clear();
@@ -106,8 +106,7 @@ void add_to(std::vector<ReplacementFile>& out, std::pair<ReplacementFile, Replac
 }
 
 // Keeps every incident report dated after the purge date.
-KeptReports purge_incidents(const std::filesystem::path& directory, int purge_date,
-                            std::vector<ReplacementFile>& out) {
+KeptReports purge_incidents(const std::filesystem::path& directory, int purge_date, std::vector<ReplacementFile>& out) {
   const YearToDateHistoryFile& file = YEAR_TO_DATE_HISTORY[0];
   const RecordImage records = records_of(directory / std::string(file.data_file), file.record_length);
   KeptFileWriter writer(directory, file);

@@ -49,7 +49,8 @@ std::string fire_service_bytes(const std::string& key) {
 
 std::string index_of(const std::vector<std::string>& keys, std::size_t key_length) {
   std::string out;
-  for (std::size_t i = 0; i < keys.size(); ++i) append_index_entry(out, keys[i], static_cast<std::uint32_t>(i + 1), key_length);
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    append_index_entry(out, keys[i], static_cast<std::uint32_t>(i + 1), key_length);
   return out;
 }
 
@@ -146,8 +147,8 @@ TEST(YearToDatePurge, WithoutIncidentReportsEveryCasualtyGoes) {
                   {make_casualty_key(make_report_number(1, 0), 2)});
     if (!present) std::filesystem::remove(history.dir / "HSTY4001.DAT");
     history.purge(880101);
-    for (const char* name : {"HSTY4001.DAT", "HSTY4001.IDX", "HSTY4002.DAT", "HSTY4002.IDX", "HSTY4004.DAT",
-                             "HSTY4004.IDX"}) {
+    for (const char* name :
+         {"HSTY4001.DAT", "HSTY4001.IDX", "HSTY4002.DAT", "HSTY4002.IDX", "HSTY4004.DAT", "HSTY4004.IDX"}) {
       EXPECT_EQ(read_file(history.dir / name), "") << name << (present ? "" : ", no HSTY4001.DAT");
     }
   }

@@ -39,8 +39,7 @@ NextProgram purge(ProgramContext& context, int purge_date) {
   const std::filesystem::path& directory = context.data_directory;
   std::vector<ReplacementFile> files = purged_year_to_date(directory, purge_date);
   ReplacementFile first_sort = prepare_sort_handoff(directory, sort_request(YTDPURGE, '1', YEAR_TO_DATE_HISTORY[0]));
-  FileCommit commit(directory, "YTDPURGE: the year-to-date history through " + std::to_string(purge_date) +
-                                   " deleted");
+  FileCommit commit(directory, "YTDPURGE: the year-to-date history through " + std::to_string(purge_date) + " deleted");
   for (ReplacementFile& file : files) commit.replace(file);
   commit.replace(first_sort);
   commit.commit();

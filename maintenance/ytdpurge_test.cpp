@@ -36,8 +36,8 @@ std::string incident_dated(int incident_number, std::string_view mmddyy) {
 // each.
 struct YtdpurgeRig {
   explicit YtdpurgeRig(std::string_view keys) : terminal(parse_key_script(keys), drives, dir.path()) {
-    write_file(dir / "HSTY4001.DAT", incident_dated(1, "123199") + incident_dated(2, "123100") +
-                                         incident_dated(3, "010101"));
+    write_file(dir / "HSTY4001.DAT",
+               incident_dated(1, "123199") + incident_dated(2, "123100") + incident_dated(3, "010101"));
     std::string casualties;
     for (int n = 1; n <= 3; ++n) {
       CivilianCasualtyRecord casualty;
@@ -113,8 +113,7 @@ TEST(Ytdpurge, PurgesThroughTheConfirmedDateAndAsksForTheFirstSort) {
     EXPECT_EQ(rig.incidents_left(), c.incidents_left) << c.keys;
     EXPECT_EQ(read_file(rig.dir / "HSTY4002.DAT").size(), c.incidents_left.size() * CIVILIAN_CASUALTY_RECORD_LENGTH)
         << c.keys;
-    EXPECT_EQ(peek_sort_handoff(rig.dir.path()), (SortHandoffRecord{"YTDPURGE", '1', "HSTY4001.IDX", 16}))
-        << c.keys;
+    EXPECT_EQ(peek_sort_handoff(rig.dir.path()), (SortHandoffRecord{"YTDPURGE", '1', "HSTY4001.IDX", 16})) << c.keys;
     EXPECT_EQ(rig.terminal.screen().row_text(11).substr(34, 11), "PLEASE WAIT") << c.keys;
     for (const char* temporary : {"HSTY4001.TMP", "HSTY4002.TMP", "HSTY4004.TMP", "HSTY4001.IDX.NEW", "COMMIT.JNL"}) {
       EXPECT_FALSE(std::filesystem::exists(rig.dir / temporary)) << c.keys << ": " << temporary;

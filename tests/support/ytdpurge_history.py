@@ -8,12 +8,16 @@ current directory, or the history YTDPURGE is expected to leave of it.
         1st, the 10th, the 20th and the last day, with a civilian and a
         fire service casualty for some of them; a change report of
         incident 18 (January 1989, the same report number, status "C");
-        and the casualties of a report number that has no incident at all.
-    ytdpurge_history.py after MMDDYY DIRECTORY
+        a casualty of incident 41 filed late, after those of later
+        incidents; and the casualties of a report number that has no
+        incident at all.
+    ytdpurge_history.py after MMDDYY DIRECTORY [UNSORTED...]
         the same six files in DIRECTORY as YTDPURGE leaves them when it
         deletes through MMDDYY and ZKSORT has sorted the three indexes: the
         records kept in file order, each casualty once, the indexes in key
-        order pointing at the new record numbers.
+        order pointing at the new record numbers. The indexes of the files
+        named UNSORTED (HSTY4002 ...) are left as the purge writes them,
+        before their sort: in record order.
 
 The records are valid as the suite reads them and already normalised: every
 field holds "0" digits except the texts set here (report number, date,
@@ -72,18 +76,22 @@ def history():
     # with the same number, and a fire service casualty that both share.
     incidents.append(incident(42, 1, 12, 89, b"C"))
     fire_service.append(casualty(100, 32, 42, 2, b"SHARED"))
+    # A casualty of incident 41 filed late, out of key order.
+    civilian.append(casualty(110, 22, 41, 1, b"LATE"))
     # A report number without any incident report.
     civilian.append(casualty(110, 22, ORPHAN, 1, b"ORPHAN"))
     fire_service.append(casualty(100, 32, ORPHAN, 2, b"ORPHAN"))
     return {"HSTY4001": incidents, "HSTY4002": civilian, "HSTY4004": fire_service}
 
 
-def write(directory, files):
+def write(directory, files, unsorted=()):
     for name, records in files.items():
         key = KEYS[name]
         with open(os.path.join(directory, name + ".DAT"), "wb") as out:
             out.write(b"".join(records))
-        entries = sorted(r[:key] + b"%06d  " % (n + 1) for n, r in enumerate(records))
+        entries = [r[:key] + b"%06d  " % (n + 1) for n, r in enumerate(records)]
+        if name not in unsorted:
+            entries.sort()
         with open(os.path.join(directory, name + ".IDX"), "wb") as out:
             out.write(b"".join(entries))
 
@@ -92,7 +100,7 @@ def date_number(record):
     return int(record[14:16] + record[10:12] + record[12:14])
 
 
-def after(mmddyy, directory):
+def after(mmddyy, directory, *unsorted):
     purge_date = int(mmddyy[4:6] + mmddyy[0:2] + mmddyy[2:4])
     files = history()
     kept = [r for r in files["HSTY4001"] if date_number(r) > purge_date]
@@ -101,11 +109,11 @@ def after(mmddyy, directory):
     for name in ("HSTY4002", "HSTY4004"):
         result[name] = [r for r in files[name] if r[:8] in numbers]
     os.makedirs(directory, exist_ok=True)
-    write(directory, result)
+    write(directory, result, unsorted)
 
 
 if __name__ == "__main__":
     if sys.argv[1] == "year":
         write(".", history())
     else:
-        after(sys.argv[2], sys.argv[3])
+        after(*sys.argv[2:])
