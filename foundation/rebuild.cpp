@@ -37,6 +37,13 @@ std::filesystem::path rebuild_work_path(const std::filesystem::path& data_path) 
 std::uint32_t rebuild_without_deleted(const std::filesystem::path& data_path, std::size_t record_length,
                                       const std::filesystem::path& index_path, std::size_t key_length,
                                       const IsDeletedRecord& is_deleted, const RecordKeyOf& key_of) {
+  return rebuild_without_deleted(data_path, record_length, index_path, key_length, is_deleted, key_of, {});
+}
+
+std::uint32_t rebuild_without_deleted(const std::filesystem::path& data_path, std::size_t record_length,
+                                      const std::filesystem::path& index_path, std::size_t key_length,
+                                      const IsDeletedRecord& is_deleted, const RecordKeyOf& key_of,
+                                      const RebuildCompanions& companions) {
   const std::filesystem::path work_path = rebuild_work_path(data_path);
   const std::filesystem::path new_index_path = index_path.string() + ".NEW";
   require_distinct({data_path, work_path, index_path, new_index_path});
@@ -54,7 +61,15 @@ std::uint32_t rebuild_without_deleted(const std::filesystem::path& data_path, st
       throw PlatformError(data_path.string(), "holds more records than an index entry can number");
     }
     ++kept;
-    work.file().write(kept, record);
+    if (companions.rewrite) {
+      const std::string rewritten = companions.rewrite(record);
+      if (rewritten.size() != record_length) {
+        throw std::length_error("the rewrite of a record of " + data_path.string() + " changed its length");
+      }
+      work.file().write(kept, rewritten);
+    } else {
+      work.file().write(kept, record);
+    }
     new_index.file().write(kept, encode_index_entry({key_of(record), kept}, key_length));
   }
 
@@ -62,6 +77,7 @@ std::uint32_t rebuild_without_deleted(const std::filesystem::path& data_path, st
                     "the compaction of " + data_path.filename().string() + " and " + index_path.filename().string());
   commit.replace(work);
   commit.replace(new_index);
+  for (ReplacementFile* companion : companions.committed_with) commit.replace(*companion);
   commit.commit();
   return kept;
 }

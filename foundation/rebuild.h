@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "foundation/replacement_file.h"
 
 namespace firedesk {
 
@@ -42,5 +45,27 @@ std::filesystem::path rebuild_work_path(const std::filesystem::path& data_path);
 std::uint32_t rebuild_without_deleted(const std::filesystem::path& data_path, std::size_t record_length,
                                       const std::filesystem::path& index_path, std::size_t key_length,
                                       const IsDeletedRecord& is_deleted, const RecordKeyOf& key_of);
+
+// A kept record as it goes to the work file (decoded and encoded again, so
+// that its digit fields come out normalised); the same length as the record.
+using RecordRewrite = std::function<std::string(std::string_view record)>;
+
+// What a compaction needs besides its files: how a kept record is written,
+// and the replacements that take their places in the same commit as the
+// data file and its index (the sort request that hands the new index to the
+// sort run, a program's own state), so that a kill leaves all or none.
+struct RebuildCompanions {
+  RecordRewrite rewrite;                       // empty: a kept record is written as it stands
+  std::vector<ReplacementFile*> committed_with;  // must live until the rebuild returns
+};
+
+// rebuild_without_deleted as above, with each kept record rewritten and the
+// companions committed with the two files. A rewrite of the wrong length is
+// std::length_error and nothing is replaced. Should anything fail, the
+// companions are left uncommitted for their owner, as they were.
+std::uint32_t rebuild_without_deleted(const std::filesystem::path& data_path, std::size_t record_length,
+                                      const std::filesystem::path& index_path, std::size_t key_length,
+                                      const IsDeletedRecord& is_deleted, const RecordKeyOf& key_of,
+                                      const RebuildCompanions& companions);
 
 }  // namespace firedesk

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "foundation/index_file.h"
 #include "foundation/platform_error.h"
+#include "foundation/replacement_file.h"
 #include "tests/support/temp_directory.h"
 
 namespace firedesk {
@@ -85,6 +87,45 @@ TEST(Rebuild, FailureMidwayLeavesDataAndIndexAsTheyWere) {
     EXPECT_FALSE(std::filesystem::exists(directory / "DATA.TMP")) << c.what;
     EXPECT_FALSE(std::filesystem::exists(directory / "DATA.IDX.NEW")) << c.what;
   }
+}
+
+TEST(Rebuild, RewritesKeptRecordsAndCommitsItsCompanionsWithThem) {
+  TempDirectory directory;
+  write_file(directory / "DATA.DAT", FIVE_RECORDS);
+  write_file(directory / "STATE.DAT", "old");
+  ReplacementFile state(directory / "STATE.DAT", 3);
+  state.file().write(1, "new");
+  const RecordRewrite upper_case = [](std::string_view record) {
+    std::string out(record);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+  };
+  EXPECT_EQ(rebuild_without_deleted(directory / "DATA.DAT", RECORD_LENGTH, directory / "DATA.IDX", KEY_LENGTH,
+                                    marked_deleted, key_part, {upper_case, {&state}}),
+            3u);
+  EXPECT_EQ(read_file(directory / "DATA.DAT"), "K001AAA K003CCC K005EEE ");
+  EXPECT_EQ(read_file(directory / "DATA.IDX"), "K001000001  K003000002  K005000003  ");
+  EXPECT_EQ(read_file(directory / "STATE.DAT"), "new");
+}
+
+TEST(Rebuild, ARewriteOfTheWrongLengthReplacesNothing) {
+  TempDirectory directory;
+  write_file(directory / "DATA.DAT", FIVE_RECORDS);
+  write_file(directory / "DATA.IDX", "the old index");
+  write_file(directory / "STATE.DAT", "old");
+  {
+    ReplacementFile state(directory / "STATE.DAT", 3);
+    state.file().write(1, "new");
+    EXPECT_THROW(rebuild_without_deleted(directory / "DATA.DAT", RECORD_LENGTH, directory / "DATA.IDX", KEY_LENGTH,
+                                         marked_deleted, key_part,
+                                         {[](std::string_view record) { return std::string(record) + "!"; }, {&state}}),
+                 std::length_error);
+  }
+  EXPECT_EQ(read_file(directory / "DATA.DAT"), FIVE_RECORDS);
+  EXPECT_EQ(read_file(directory / "DATA.IDX"), "the old index");
+  EXPECT_EQ(read_file(directory / "STATE.DAT"), "old");
+  EXPECT_FALSE(std::filesystem::exists(directory / "DATA.TMP"));
+  EXPECT_FALSE(std::filesystem::exists(directory / "STATE.DAT.NEW"));
 }
 
 TEST(Rebuild, RefusesADataFileThatIsItsOwnWorkFile) {
