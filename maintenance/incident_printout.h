@@ -25,9 +25,11 @@ enum class IncidentReportEdition { history, deletion };
 // Prints one incident report, from its blank first line to the "REPORT BY:"
 // line, every code with its description from `codes`. The fire rows (and
 // the structure fire rows) print their codes only for a fire (a structure
-// fire), worked out afresh from this report's situation found. The printer
-// may stand at any column: the report starts on a line of its own. Nothing
-// follows the last line; the caller sends the form feed that ends the page.
+// fire), worked out afresh from this report's situation found. The deletion
+// edition begins with a form feed; the history edition begins with its
+// blank first line, so a run puts its own form feed between two reports.
+// Nothing follows the last line: the caller sends the form feed that ends
+// the page (send_form_feed, printout_lines.h).
 void print_incident_report(Printer& printer, const IncidentMasterRecord& incident, const PrintoutHeading& heading,
                            CodeDescriptionTable& codes, IncidentReportEdition edition);
 
