@@ -28,3 +28,6 @@ echo "== key scripts of 1, 4 and 8 MB on one line, parsed and run by firedesk --
 echo
 echo "== BACKREST: a back-up onto diskettes of 1,200 K and its restore, 50,000 and 100,000 incidents with the year to date, against cp"
 "$build/bench/backrest_bench" "$build/firedesk"
+echo
+echo "== YTDPURGE over 600,000 and 1,200,000 year-to-date incidents with their casualties, against cp of the history files"
+"$build/bench/ytdpurge_bench" "$build/firedesk"
