@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "maintenance/delreprt.h"
 #include "maintenance/ytdpurge.h"
 #include "platform/frontdsk.h"
 #include "platform/zksort.h"
@@ -37,7 +38,7 @@ const std::array PROGRAMS = {
     ProgramInfo{"MONTHEND", UTILITIES, run_monthend},
     ProgramInfo{"HISTLOAD", UTILITIES, run_histload},
     ProgramInfo{"HISTPRNT", REPORTS, nullptr},
-    ProgramInfo{"DELREPRT", REPORTS, nullptr},
+    ProgramInfo{"DELREPRT", REPORTS, run_delreprt},
     ProgramInfo{"YTDPURGE", REPORTS, run_ytdpurge},
 };
 // clang-format on
