@@ -25,8 +25,9 @@ inline constexpr std::array YTDPURGE_SCREENS = {ScreenTable{YTDPURGE_DATE_SCREEN
 // Paints the date screen and takes the date: month, day and year, each a
 // two-digit number whose default is 0 every time it is asked, and the
 // answer to DATA CORRECT, "N" asking again from the month. A month or day of
-// 0 is asked again, and so is a value the minus key turned negative; a year
-// of 00 is a year like any other. Returns the date as the number yymmdd
+// 0 is asked again, and so is a value the minus key turned negative or the
+// default 0 that a function key other than F1 leaves; a year of 00 is a
+// year like any other. Returns the date as the number yymmdd
 // (year 00, month 12, day 31 is 1231), or nullopt when F1 ends a date field.
 std::optional<int> enter_purge_date(Console& console);
 
