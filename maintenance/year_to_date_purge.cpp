@@ -72,9 +72,8 @@ class KeptFileWriter {
   void keep(std::string_view encoded, std::string_view key) {
     const std::uint32_t w = data_out_.next_position();
     if (w > INDEX_MAX_RECORD_NUMBER) {
-      throw PlatformError(
-          "YTDPURGE: " + std::string(file_.data_file),
-          "more records to keep than an index entry can number (" + std::to_string(INDEX_MAX_RECORD_NUMBER) + ")");
+      throw PlatformError(std::string(file_.data_file), "more records to keep than an index entry can number (" +
+                                                            std::to_string(INDEX_MAX_RECORD_NUMBER) + ")");
     }
     data_out_.append(encoded);
     entry_.clear();
