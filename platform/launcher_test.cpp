@@ -54,7 +54,6 @@ TEST(Launcher, HandOversFollowTheChainAndStopAtProgramsNotThere) {
   // FRONTDSK ends the suite on the script's F1.
   EXPECT_NO_THROW(run_suite("FRONTDSK", rig.platform));
   EXPECT_THROW(run_suite("NOSUCH", rig.platform), UnknownProgram);
-  EXPECT_THROW(run_suite("HISTPRNT", rig.platform), ProgramNotBuilt);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "maintenance/delreprt.h"
+#include "maintenance/histprnt.h"
 #include "maintenance/ytdpurge.h"
 #include "platform/frontdsk.h"
 #include "platform/zksort.h"
@@ -37,7 +38,7 @@ const std::array PROGRAMS = {
     ProgramInfo{"BACKREST", UTILITIES, run_backrest},
     ProgramInfo{"MONTHEND", UTILITIES, run_monthend},
     ProgramInfo{"HISTLOAD", UTILITIES, run_histload},
-    ProgramInfo{"HISTPRNT", REPORTS, nullptr},
+    ProgramInfo{"HISTPRNT", REPORTS, run_histprnt},
     ProgramInfo{"DELREPRT", REPORTS, run_delreprt},
     ProgramInfo{"YTDPURGE", REPORTS, run_ytdpurge},
 };
