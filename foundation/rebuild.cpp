@@ -73,7 +73,10 @@ std::uint32_t rebuild_without_deleted(const std::filesystem::path& data_path, st
     new_index.file().write(kept, encode_index_entry({key_of(record), kept}, key_length));
   }
 
-  FileCommit commit(comparable(data_path).parent_path(),
+  // The directory as the paths name it: the commit checks every file it
+  // replaces against it, and the data directory is often ".".
+  const std::filesystem::path directory = data_path.has_parent_path() ? data_path.parent_path() : ".";
+  FileCommit commit(directory,
                     "the compaction of " + data_path.filename().string() + " and " + index_path.filename().string());
   commit.replace(work);
   commit.replace(new_index);

@@ -14,7 +14,9 @@ namespace firedesk {
 // and fire service casualty with its report number "D", the counts of
 // EOD04.DAT record 1 lowered by the records marked, all in one commit
 // (maintenance/report_deletion.h). A report marked earlier in the run can be
-// chosen, printed and deleted again; that marks only what is left unmarked.
+// chosen, printed and deleted again; that marks only what is left unmarked,
+// and a report found marked already (a run broken off before it left) has
+// its files compacted when this run leaves, its counts not lowered again.
 //
 // F1 without deletions hands over to TOOLMENU with restart point "1". F1
 // after deletions writes DLTFLAG.DAT (which files were marked) and compacts

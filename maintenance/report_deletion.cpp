@@ -16,9 +16,11 @@ namespace firedesk {
 
 namespace {
 
-// The records of one file that a deletion marks, as their new bytes.
+// The records of one file that a deletion marks, as their new bytes, and
+// whether the file holds a record of the report marked before.
 struct MarkedRecords {
   std::vector<std::pair<std::uint32_t, std::string>> records;
+  bool marked_before = false;
 };
 
 MarkedRecords mark_dependents(const std::filesystem::path& data_directory, DeletedFile file,
@@ -32,7 +34,11 @@ MarkedRecords mark_dependents(const std::filesystem::path& data_directory, Delet
   const std::size_t length = working.record_length;
   for (std::size_t at = 0, number = 1; at < all.size(); at += length, ++number) {
     const std::string_view record(all.data() + at, length);
-    if (is_marked_deleted(file, record) || report_number_of(file, record) != report_number) continue;
+    if (report_number_of(file, record) != report_number) continue;
+    if (is_marked_deleted(file, record)) {
+      marked.marked_before = true;
+      continue;
+    }
     marked.records.emplace_back(static_cast<std::uint32_t>(number), marked_deleted(file, record));
   }
   return marked;
@@ -64,7 +70,8 @@ std::optional<CurrentReport> find_current_report(const std::filesystem::path& da
 
 DeletionFlags delete_report(const std::filesystem::path& data_directory, const CurrentReport& report) {
   std::array<MarkedRecords, DELETED_FILE_COUNT> marked;
-  if (report.incident.status_mark != STATUS_DELETED) {
+  marked[deleted_incidents].marked_before = report.incident.status_mark == STATUS_DELETED;
+  if (!marked[deleted_incidents].marked_before) {
     IncidentMasterRecord incident = report.incident;
     incident.status_mark = STATUS_DELETED;
     marked[deleted_incidents].records.emplace_back(report.record_number, encode_incident_record(incident));
@@ -73,9 +80,15 @@ DeletionFlags delete_report(const std::filesystem::path& data_directory, const C
     marked[file] = mark_dependents(data_directory, file, report.incident.report_number);
   }
 
+  // A report found marked already (by a run broken off before it left, say)
+  // still has its files compacted when this run leaves.
   DeletionFlags flags;
-  for (std::size_t file = 0; file < DELETED_FILE_COUNT; ++file) flags.marked[file] = !marked[file].records.empty();
-  if (!flags.any()) return flags;
+  bool marks_anything = false;
+  for (std::size_t file = 0; file < DELETED_FILE_COUNT; ++file) {
+    flags.marked[file] = !marked[file].records.empty() || marked[file].marked_before;
+    marks_anything = marks_anything || !marked[file].records.empty();
+  }
+  if (!marks_anything) return flags;
 
   ReplacementFile counts =
       updated_entry_counts(data_directory / std::string(EOD04_FILE), [&](EntryCountsRecord& record) {

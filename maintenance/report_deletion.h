@@ -40,8 +40,12 @@ std::optional<CurrentReport> find_current_report(const std::filesystem::path& da
 // marked with its counts lowered or untouched. A deletion that marks nothing
 // (the report and its dependents marked already) changes no file.
 //
-// Returns the files in which it marked a record. A missing EOD04.DAT, or
-// one without record 1, is a PlatformError and nothing is changed.
+// Returns the files that hold a record of the report marked deleted, now or
+// before: the files to compact when the run leaves. A report deleted again
+// (after a run that was broken off before its compactions, say) is thus
+// compacted away like any other, without its counts lowered twice. A
+// missing EOD04.DAT, or one without record 1, is a PlatformError and
+// nothing is changed.
 DeletionFlags delete_report(const std::filesystem::path& data_directory, const CurrentReport& report);
 
 }  // namespace firedesk

@@ -57,8 +57,9 @@ TEST(ReportDeletion, MarksOnlyWhatIsNotMarkedAlready) {
   } cases[] = {
       // A report without dependents: the incident alone.
       {"report 1", 1, DeletionFlags{{true, false, false, false}}, 4},
-      // The casualty that came marked "D" is neither marked nor counted again.
-      {"report 4", 4, DeletionFlags{{true, false, false, false}}, 4},
+      // The casualty that came marked "D" is neither marked nor counted
+      // again, but its file is compacted with the report.
+      {"report 4", 4, DeletionFlags{{true, true, false, false}}, 4},
       {"report 3", 3, DeletionFlags{{true, true, false, false}}, 3},
   };
   for (const auto& c : cases) {
@@ -68,10 +69,11 @@ TEST(ReportDeletion, MarksOnlyWhatIsNotMarkedAlready) {
     const std::string files_after_first[] = {read_file(directory / "ZKR04001.DAT"),
                                              read_file(directory / "ZKR04002.DAT"), read_file(directory / "EOD04.DAT")};
 
-    // The same report again: found, marked "X", and nothing left to mark.
+    // The same report again: found, marked "X", nothing left to mark, and
+    // its files still to be compacted.
     const CurrentReport again = found(directory, c.incident);
     EXPECT_EQ(again.incident.status_mark, 'X') << c.what;
-    EXPECT_EQ(delete_report(directory.path(), again), DeletionFlags{}) << c.what;
+    EXPECT_EQ(delete_report(directory.path(), again), c.expected) << c.what;
     EXPECT_EQ(read_file(directory / "ZKR04001.DAT"), files_after_first[0]) << c.what;
     EXPECT_EQ(read_file(directory / "ZKR04002.DAT"), files_after_first[1]) << c.what;
     EXPECT_EQ(read_file(directory / "EOD04.DAT"), files_after_first[2]) << c.what;
