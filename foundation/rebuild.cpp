@@ -4,9 +4,9 @@
 
 #include "foundation/commit_journal.h"
 #include "foundation/index_file.h"
-#include "foundation/replacement_file.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
+#include "foundation/replacement_file.h"
 
 namespace firedesk {
 

@@ -55,7 +55,7 @@ using RecordRewrite = std::function<std::string(std::string_view record)>;
 // data file and its index (the sort request that hands the new index to the
 // sort run, a program's own state), so that a kill leaves all or none.
 struct RebuildCompanions {
-  RecordRewrite rewrite;                       // empty: a kept record is written as it stands
+  RecordRewrite rewrite;                         // empty: a kept record is written as it stands
   std::vector<ReplacementFile*> committed_with;  // must live until the rebuild returns
 };
 

@@ -18,14 +18,10 @@ TEST(DeletionCompaction, RestartPointsNameTheFileJustCompacted) {
     char point;
     std::optional<DeletedFile> file;
   } cases[] = {
-      {'1', deleted_incidents},
-      {'2', deleted_civilian_casualties},
-      {'3', deleted_comment_pages},
-      {'4', deleted_fire_service_casualties},
-      {'0', std::nullopt},
-      {'5', std::nullopt},
-      {'X', std::nullopt},
-      {' ', std::nullopt},
+      {'1', deleted_incidents},     {'2', deleted_civilian_casualties},
+      {'3', deleted_comment_pages}, {'4', deleted_fire_service_casualties},
+      {'0', std::nullopt},          {'5', std::nullopt},
+      {'X', std::nullopt},          {' ', std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(compaction_before(c.point), c.file) << c.point;

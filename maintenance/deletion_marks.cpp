@@ -14,23 +14,25 @@ auto with_decoded(DeletedFile file, std::string_view record, Visit&& visit) {
   switch (file) {
     case deleted_incidents: {
       IncidentMasterRecord decoded = decode_incident_record(record);
-      return visit(decoded, [](const IncidentMasterRecord& r) { return encode_incident_record(r); },
-                   decoded.report_number);
+      return visit(
+          decoded, [](const IncidentMasterRecord& r) { return encode_incident_record(r); }, decoded.report_number);
     }
     case deleted_civilian_casualties: {
       CivilianCasualtyRecord decoded = decode_civilian_casualty(record);
-      return visit(decoded, [](const CivilianCasualtyRecord& r) { return encode_civilian_casualty(r); },
-                   decoded.casualty_key);
+      return visit(
+          decoded, [](const CivilianCasualtyRecord& r) { return encode_civilian_casualty(r); }, decoded.casualty_key);
     }
     case deleted_comment_pages: {
       CommentPageRecord decoded = decode_comment_page(record);
-      return visit(decoded, [](const CommentPageRecord& r) { return encode_comment_page(r); }, decoded.comment_key);
+      return visit(
+          decoded, [](const CommentPageRecord& r) { return encode_comment_page(r); }, decoded.comment_key);
     }
     case deleted_fire_service_casualties:
     default: {
       FireServiceCasualtyRecord decoded = decode_fire_service_casualty(record);
-      return visit(decoded, [](const FireServiceCasualtyRecord& r) { return encode_fire_service_casualty(r); },
-                   decoded.casualty_key);
+      return visit(
+          decoded, [](const FireServiceCasualtyRecord& r) { return encode_fire_service_casualty(r); },
+          decoded.casualty_key);
     }
   }
 }
@@ -64,7 +66,8 @@ std::string marked_deleted(DeletedFile file, std::string_view record) {
 }
 
 std::string normalised(DeletedFile file, std::string_view record) {
-  return with_decoded(file, record, [](const auto& decoded, auto encode, const std::string&) { return encode(decoded); });
+  return with_decoded(file, record,
+                      [](const auto& decoded, auto encode, const std::string&) { return encode(decoded); });
 }
 
 }  // namespace firedesk

@@ -38,8 +38,16 @@ class ReportSelectionScreen {
   std::optional<ReportChoice> choose(Console& console, const FindReport& find);
 
  private:
-  NumericField incident_{.row = 6, .column = 45, .length = 6, .minimum = 1, .maximum = 999999, .default_value = 0, .decimals = 0, .result = 0};
-  NumericField exposure_{.row = 6, .column = 52, .length = 2, .minimum = 0, .maximum = 99, .default_value = 0, .decimals = 0, .result = 0};
+  NumericField incident_{.row = 6,
+                         .column = 45,
+                         .length = 6,
+                         .minimum = 1,
+                         .maximum = 999999,
+                         .default_value = 0,
+                         .decimals = 0,
+                         .result = 0};
+  NumericField exposure_{
+      .row = 6, .column = 52, .length = 2, .minimum = 0, .maximum = 99, .default_value = 0, .decimals = 0, .result = 0};
 };
 
 // "DELETE THIS REPORT (Y/N) _" at (12, 31), its answer at (12, 56) asked
