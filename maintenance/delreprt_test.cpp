@@ -88,6 +88,24 @@ TEST(Delreprt, SelectionLeavesForToolmenuOrForTheCompactionsAsTheRunDeleted) {
   }
 }
 
+TEST(Delreprt, AReportMarkedByARunBrokenOffBeforeItLeftIsCompactedWhenDeletedAgain) {
+  DelreprtRig rig("4<ENTER>0<ENTER>NY<F1>");
+  // Report 4 marked "X" with its count lowered, its casualty marked "D".
+  TestMonth month = small_month();
+  month.incidents[3] = incident_bytes(4, 'X');
+  month.write(rig.dir);
+  const std::string counts = read_file(rig.dir / "EOD04.DAT");
+
+  EXPECT_EQ(rig.run(), hand_over("ZKSORT"));
+  EXPECT_EQ(read_file(rig.dir / "DLTFLAG.DAT"), " 1  1  0  0 \r\n");
+  const std::vector<std::string> incidents = {month.incidents[0], month.incidents[1], month.incidents[2],
+                                              month.incidents[4]};
+  EXPECT_EQ(read_file(rig.dir / "ZKR04001.DAT"), joined(incidents));
+  EXPECT_EQ(read_file(rig.dir / "ZKR04001.IDX"), index_of(incidents, 8));
+  // Nothing was left to mark: the counts stay as they were.
+  EXPECT_EQ(read_file(rig.dir / "EOD04.DAT"), counts);
+}
+
 TEST(Delreprt, AnInvalidReportNumberIsShownAndEntryStartsAgainAtTheIncidentNumber) {
   DelreprtRig rig("9<ENTER>0<ENTER>3<ENTER>0<ENTER><F1>");
   rig.run();
