@@ -72,7 +72,7 @@ HistoryFiles::HistoryFiles(const std::filesystem::path& data_directory, const En
                               CASUALTY_INDEX_KEY_LENGTH, whole_count(counts.values[fire_service_casualty_count])) {}
 
 EntryCountsRecord read_history_entry_counts(const std::filesystem::path& data_directory) {
-  RecordFile eodh04 = RecordFile::open_existing(data_directory / std::string(EODH04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
+  RecordFile eodh04 = open_history_file(data_directory / std::string(EODH04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
   return decode_entry_counts(eodh04.read_required(1));
 }
 
