@@ -23,7 +23,10 @@ std::string mask(int value, std::size_t width) {
 
 void print_casualty_heading(PrintoutLines& lines, char status_mark, const PrintoutHeading& heading,
                             std::string_view kind) {
-  lines.at(3, "CASUALTY REPORT:").at(19, heading.fire_department_name).at(51, "FDID:").at(57, heading.fire_department_id);
+  lines.at(3, "CASUALTY REPORT:")
+      .at(19, heading.fire_department_name)
+      .at(51, "FDID:")
+      .at(57, heading.fire_department_id);
   if (!status_word(status_mark).empty()) lines.at(63, status_word(status_mark));
   lines.at(71, kind);
   lines.end_line();
@@ -63,7 +66,7 @@ std::string_view severity_word(int severity) {
 struct CivilianItem {
   std::string_view label;
   std::string_view base_key;
-  const CodeDigits<1> CivilianCasualtyRecord::* code;
+  const CodeDigits<1> CivilianCasualtyRecord::*code;
 };
 
 constexpr CivilianItem CIVILIAN_ITEMS[] = {
@@ -85,8 +88,7 @@ void fire_service_code(PrintoutLines& lines, std::string_view code, std::string_
   lines.description(FIRE_SERVICE_DESCRIPTION_COLUMN, base_key, code);
 }
 
-void fire_service_row(PrintoutLines& lines, std::string_view label, std::string_view code,
-                      std::string_view base_key) {
+void fire_service_row(PrintoutLines& lines, std::string_view label, std::string_view code, std::string_view base_key) {
   lines.at(3, label);
   fire_service_code(lines, code, base_key);
 }
@@ -170,7 +172,8 @@ void print_civilian_casualty_report(Printer& printer, const CivilianCasualtyReco
   lines.at(3, "ADDRESS:").at(14, casualty.address).at(62, "SEX:").at(67, std::string(1, casualty.sex));
   lines.at(70, "AGE:").at(75, mask(casualty.age, 2));
   lines.end_line();
-  lines.at(3, "TELEPHONE:").at(14, printed_telephone(casualty.phone_area, casualty.phone_exchange, casualty.phone_line));
+  lines.at(3, "TELEPHONE:")
+      .at(14, printed_telephone(casualty.phone_area, casualty.phone_exchange, casualty.phone_line));
   lines.end_line();
   lines.end_line();
 

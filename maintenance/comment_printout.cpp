@@ -25,7 +25,8 @@ void print_comment_header(Printer& printer, const CommentPageRecord& comment, co
   at(16, "EXP NO");
   at(23, report_number.substr(6, 2));
   at(26, "DATE");
-  if (incident != nullptr) at(31, printed_date(incident->incident_month, incident->incident_day, incident->incident_year));
+  if (incident != nullptr)
+    at(31, printed_date(incident->incident_month, incident->incident_day, incident->incident_year));
   at(40, "DAY");
   if (incident != nullptr) at(43, plain_number(incident->day_of_week));
   at(46, "TIME: ALM:");

@@ -41,11 +41,10 @@ std::string HistoryFile::record_of_entry(std::uint32_t entry_number) {
   return checked_record(entry.record_number, entry.key, entry_number);
 }
 
-std::string HistoryFile::checked_record(std::uint32_t record_number, std::string_view key,
-                                        std::uint32_t entry_number) {
-  const std::string what = (entry_number == 0 ? std::string("the entry of ") + std::string(key)
-                                              : "entry " + std::to_string(entry_number)) +
-                           " in " + index_.path().filename().string();
+std::string HistoryFile::checked_record(std::uint32_t record_number, std::string_view key, std::uint32_t entry_number) {
+  const std::string what =
+      (entry_number == 0 ? std::string("the entry of ") + std::string(key) : "entry " + std::to_string(entry_number)) +
+      " in " + index_.path().filename().string();
   std::string record;
   if (record_number == 0 || data_.read(record_number, record) != RecordStatus::ok) {
     throw PlatformError(what, "names record " + std::to_string(record_number) + " of " +

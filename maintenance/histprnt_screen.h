@@ -40,8 +40,7 @@ class HistorySelectionScreen {
   // on a fresh screen. F1 in any number field gives nullopt: the operator
   // leaves. `message`, when not empty, is shown on the message line of the
   // first screen painted, for what the last print run has to tell.
-  std::optional<HistorySelection> choose(Console& console, const HasRecord& has_record,
-                                         std::string_view message = {});
+  std::optional<HistorySelection> choose(Console& console, const HasRecord& has_record, std::string_view message = {});
 
  private:
   NumericField report_type_{.row = 11, .column = 31, .length = 1, .minimum = 0, .maximum = 4};

@@ -107,14 +107,18 @@ struct HistprntRig {
       testing::write_file(dir / (std::string(name) + ".DAT"), data_bytes);
       testing::write_file(dir / (std::string(name) + ".IDX"), index_bytes);
     };
-    write("HST04001", month.incidents, [](const auto& r) { return r.report_number; }, INCIDENT_INDEX_KEY_LENGTH,
-          [](const auto& r) { return encode_incident_record(r); });
-    write("HST04002", month.civilians, [](const auto& r) { return r.casualty_key; }, CASUALTY_INDEX_KEY_LENGTH,
-          [](const auto& r) { return encode_civilian_casualty(r); });
-    write("HST04003", month.comments, [](const auto& r) { return r.comment_key; }, COMMENT_INDEX_KEY_LENGTH,
-          [](const auto& r) { return encode_comment_page(r); });
-    write("HST04004", month.fire_service, [](const auto& r) { return r.casualty_key; }, CASUALTY_INDEX_KEY_LENGTH,
-          [](const auto& r) { return encode_fire_service_casualty(r); });
+    write(
+        "HST04001", month.incidents, [](const auto& r) { return r.report_number; }, INCIDENT_INDEX_KEY_LENGTH,
+        [](const auto& r) { return encode_incident_record(r); });
+    write(
+        "HST04002", month.civilians, [](const auto& r) { return r.casualty_key; }, CASUALTY_INDEX_KEY_LENGTH,
+        [](const auto& r) { return encode_civilian_casualty(r); });
+    write(
+        "HST04003", month.comments, [](const auto& r) { return r.comment_key; }, COMMENT_INDEX_KEY_LENGTH,
+        [](const auto& r) { return encode_comment_page(r); });
+    write(
+        "HST04004", month.fire_service, [](const auto& r) { return r.casualty_key; }, CASUALTY_INDEX_KEY_LENGTH,
+        [](const auto& r) { return encode_fire_service_casualty(r); });
   }
 
   NextProgram run() {
@@ -196,13 +200,19 @@ TEST(Histprnt, SelectedReportsByTheirKeys) {
     std::size_t form_feeds;                 // the run's and the leaving one
   } cases[] = {
       {"incident 123, exposure 4", "12123<ENTER>04Y<F1>", {"INC NO 123    EXP NO 04"}, 2},
-      {"its civilian casualty 1", "22123<ENTER>041<ENTER>Y<F1>", {"INC NO:    123-04  CAS NO: 001", "INC DATE: 03-11-86"}, 2},
+      {"its civilian casualty 1",
+       "22123<ENTER>041<ENTER>Y<F1>",
+       {"INC NO:    123-04  CAS NO: 001", "INC DATE: 03-11-86"},
+       2},
       {"its fire service casualty 2", "32123<ENTER>042<ENTER>Y<F1>", {"INC NO:    123-04 CAS NO: 002"}, 2},
-      {"comment page 3: its parts 1 and 2 under one header", "42123<ENTER>0403Y<F1>",
-       {"COMMENTS:", "INC NO  123    EXP NO 04 DATE 03-11-86", "PAGE 3 PART 1", "PAGE 3 PART 2"}, 2},
+      {"comment page 3: its parts 1 and 2 under one header",
+       "42123<ENTER>0403Y<F1>",
+       {"COMMENTS:", "INC NO  123    EXP NO 04 DATE 03-11-86", "PAGE 3 PART 1", "PAGE 3 PART 2"},
+       2},
       {"the same report twice: every field keeps its value as the default",
        "12123<ENTER>04Y<ENTER><ENTER><ENTER><ENTER><ENTER><F1>",
-       {"INC NO 123    EXP NO 04", "INC NO 123    EXP NO 04"}, 3},
+       {"INC NO 123    EXP NO 04", "INC NO 123    EXP NO 04"},
+       3},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
@@ -274,9 +284,10 @@ TEST(Histprnt, CommentPartsGetAHeaderPerReportAndAfterEveryThreeParts) {
     pieces.push_back(printout.substr(start, end - start));
   }
   ASSERT_EQ(pieces.size(), 5u);  // four headed pages, the run's closing feed, the leaving one
-  const std::vector<std::vector<std::string_view>> parts = {
-      {"PAGE 1 PART 1", "PAGE 1 PART 2", "PAGE 1 PART 3"}, {"PAGE 2 PART 1", "PAGE 2 PART 2", "PAGE 2 PART 3"},
-      {"PAGE 3 PART 1"}, {"PAGE 1 PART 1"}};
+  const std::vector<std::vector<std::string_view>> parts = {{"PAGE 1 PART 1", "PAGE 1 PART 2", "PAGE 1 PART 3"},
+                                                            {"PAGE 2 PART 1", "PAGE 2 PART 2", "PAGE 2 PART 3"},
+                                                            {"PAGE 3 PART 1"},
+                                                            {"PAGE 1 PART 1"}};
   for (std::size_t page = 0; page < parts.size(); ++page) {
     SCOPED_TRACE(page);
     EXPECT_TRUE(pieces[page].starts_with("COMMENTS:")) << pieces[page];

@@ -40,7 +40,10 @@ std::string mask(int value, std::size_t width) {
 void print_heading_rows(PrintoutLines& lines, const IncidentMasterRecord& incident, const PrintoutHeading& heading,
                         IncidentReportEdition edition) {
   lines.end_line();
-  lines.at(2, "INCIDENT REPORT:").at(19, heading.fire_department_name).at(51, "FDID:").at(57, heading.fire_department_id);
+  lines.at(2, "INCIDENT REPORT:")
+      .at(19, heading.fire_department_name)
+      .at(51, "FDID:")
+      .at(57, heading.fire_department_id);
   if (edition == IncidentReportEdition::deletion) {
     lines.at(64, "DELETED");
   } else if (!status_word(incident.status_mark).empty()) {
@@ -173,7 +176,10 @@ void print_fire_rows(PrintoutLines& lines, const IncidentMasterRecord& incident,
 void print_property_rows(PrintoutLines& lines, const IncidentMasterRecord& incident) {
   lines.at(2, "IF MOBILE PROPERTY:");
   lines.end_line();
-  lines.at(3, "YEAR").at(8, mask(incident.mobile_property_year, 2)).at(12, "MAKE").at(17, incident.mobile_property_make);
+  lines.at(3, "YEAR")
+      .at(8, mask(incident.mobile_property_year, 2))
+      .at(12, "MAKE")
+      .at(17, incident.mobile_property_make);
   lines.at(38, "MODEL").at(48, incident.mobile_property_model);
   lines.end_line();
   lines.at(3, "SERIAL NUMBER").at(17, incident.mobile_property_serial);
