@@ -1,12 +1,15 @@
 #include "maintenance/deletion_compaction.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "foundation/index_file.h"
 #include "foundation/rebuild.h"
 #include "foundation/record_file.h"
 #include "maintenance/deletion_marks.h"
+#include "records/entry_counts_record.h"
 
 namespace firedesk {
 
@@ -47,6 +50,25 @@ DeletionFlags find_marked_files(const std::filesystem::path& data_directory) {
     for (std::uint32_t r = 1; !flags.marked[n] && data.read(r, record) == RecordStatus::ok; ++r) {
       flags.marked[n] = is_marked_deleted(file, record);
     }
+  }
+  return flags;
+}
+
+DeletionFlags find_unfinished_deletions(const std::filesystem::path& data_directory) {
+  DeletionFlags flags;
+  const std::filesystem::path eod04_path = data_directory / std::string(EOD04_FILE);
+  if (!std::filesystem::exists(eod04_path)) return flags;
+  RecordFile eod04 = RecordFile::open_existing(eod04_path, ENTRY_COUNTS_RECORD_LENGTH);
+  EntryCountsRecord counts;
+  if (read_entry_counts(eod04, 1, counts) != RecordStatus::ok) return flags;
+  for (std::size_t n = 0; n < DELETED_FILE_COUNT; ++n) {
+    const WorkingFile& working = deleted_file_of(static_cast<DeletedFile>(n));
+    std::error_code error;
+    const std::uintmax_t index_bytes =
+        std::filesystem::file_size(data_directory / std::string(working.index_file), error);
+    if (error) continue;
+    const std::uintmax_t entries = index_bytes / index_record_length(working.key_length);
+    flags.marked[n] = whole_count(counts.values[working.count_value]) < entries;
   }
   return flags;
 }

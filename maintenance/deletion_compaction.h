@@ -37,4 +37,11 @@ void compact_deleted_file(const std::filesystem::path& data_directory, DeletedFi
 // missing file holds none.
 DeletionFlags find_marked_files(const std::filesystem::path& data_directory);
 
+// The files whose deletions a run that was stopped before it left (a kill,
+// a power cut) never compacted: those whose count in EOD04.DAT record 1 is
+// below the number of entries of their index. Until they are compacted the
+// other programs refuse the month, since the counts and the indexes
+// disagree. A missing EOD04.DAT or index counts as nothing to finish.
+DeletionFlags find_unfinished_deletions(const std::filesystem::path& data_directory);
+
 }  // namespace firedesk

@@ -102,13 +102,17 @@ void Delreprt::print_before_deleting(const CurrentReport& report) {
 
 NextProgram Delreprt::leave() {
   screen().clear();
-  if (!deleted_.any()) {
+  // Deletions that a run stopped before it left are finished by this one,
+  // whether or not it deleted anything itself.
+  DeletionFlags to_compact = find_unfinished_deletions(context_.data_directory);
+  for (std::size_t n = 0; n < DELETED_FILE_COUNT; ++n) to_compact.marked[n] = to_compact.marked[n] || deleted_.marked[n];
+  if (!to_compact.any()) {
     write_sort_handoff(context_.data_directory, SortHandoffRecord{"TOOLMENU", '1', "TOOLMENU", 0});
     return hand_over("TOOLMENU");
   }
   show_please_wait(context_.console);
-  const DeletedFile first = *next_flagged(deleted_, std::nullopt);
-  ReplacementFile flags = prepare_deletion_flags(context_.data_directory, deleted_);
+  const DeletedFile first = *next_flagged(to_compact, std::nullopt);
+  ReplacementFile flags = prepare_deletion_flags(context_.data_directory, to_compact);
   compact_deleted_file(context_.data_directory, first, &flags);
   return hand_over("ZKSORT");
 }

@@ -106,6 +106,28 @@ TEST(Delreprt, AReportMarkedByARunBrokenOffBeforeItLeftIsCompactedWhenDeletedAga
   EXPECT_EQ(read_file(rig.dir / "EOD04.DAT"), counts);
 }
 
+TEST(Delreprt, LeavingFinishesTheDeletionsOfARunStoppedBeforeItLeft) {
+  // The run stopped after report 4 was marked with its count lowered: the
+  // count is one below the entries of ZKR04001.IDX.
+  DelreprtRig rig("<F1>");
+  TestMonth month = small_month();
+  month.incidents[3] = incident_bytes(4, 'X');
+  month.write(rig.dir);
+  EntryCountsRecord counts = entry_counts_of(rig.dir);
+  counts.values[EntryCountValue::incident_count] = 4;
+  write_file(rig.dir / "EOD04.DAT", encode_entry_counts(counts));
+
+  EXPECT_EQ(rig.run(), hand_over("ZKSORT"));
+  EXPECT_EQ(peek_sort_handoff(rig.dir.path()), (SortHandoffRecord{"DELREPRT", '1', "ZKR04001.IDX", 16}));
+  EXPECT_EQ(read_file(rig.dir / "DLTFLAG.DAT"), " 1  0  0  0 \r\n");
+  const std::vector<std::string> incidents = {month.incidents[0], month.incidents[1], month.incidents[2],
+                                              month.incidents[4]};
+  EXPECT_EQ(read_file(rig.dir / "ZKR04001.DAT"), joined(incidents));
+  // The civilian casualty that data entry marked "D" stays: nothing of that
+  // file was left unfinished.
+  EXPECT_EQ(read_file(rig.dir / "ZKR04002.DAT"), joined(month.civilians));
+}
+
 TEST(Delreprt, AnInvalidReportNumberIsShownAndEntryStartsAgainAtTheIncidentNumber) {
   DelreprtRig rig("9<ENTER>0<ENTER>3<ENTER>0<ENTER><F1>");
   rig.run();
