@@ -153,7 +153,7 @@ HistoryMonth month_of_report_123_04() {
   HistoryMonth month;
   month.incidents = {incident(123, 4), incident(124, 0)};
   month.civilians = {civilian(123, 4, 1)};
-  month.comments = {comment(123, 4, 3, 1), comment(123, 4, 3, 2)};
+  month.comments = {comment(123, 4, 0, 1), comment(123, 4, 3, 1), comment(123, 4, 3, 2)};
   month.fire_service = {fire_service(123, 4, 2)};
   return month;
 }
@@ -209,6 +209,7 @@ TEST(Histprnt, SelectedReportsByTheirKeys) {
        "42123<ENTER>0403Y<F1>",
        {"COMMENTS:", "INC NO  123    EXP NO 04 DATE 03-11-86", "PAGE 3 PART 1", "PAGE 3 PART 2"},
        2},
+      {"comment page 0 is its part 001", "42123<ENTER>0400Y<F1>", {"COMMENTS:", "PAGE 0 PART 1"}, 2},
       {"the same report twice: every field keeps its value as the default",
        "12123<ENTER>04Y<ENTER><ENTER><ENTER><ENTER><ENTER><F1>",
        {"INC NO 123    EXP NO 04", "INC NO 123    EXP NO 04"},
