@@ -11,9 +11,10 @@
 namespace firedesk {
 
 // The reader and writer of the ASCII record codecs whose layout is a
-// for_each_field function: a template that calls field(offset, width,
-// member) once per field, in record order, with the member of a record (to
-// decode into) or of a const record (to encode from). The type of the member
+// for_each_..._field function (records/*_layout.h): a template that calls
+// field(name, offset, width, member) once per field, in record order, with
+// the member of a record (to decode into) or of a const record (to encode
+// from). The codecs have no use for the name. The type of the member
 // says how the field is encoded (records/fixed_fields.h):
 //
 //   std::string     text, exactly as stored / blank-padded or cut
@@ -34,18 +35,18 @@ inline void require_field_width(std::size_t width, std::size_t expected, std::st
 class FieldReader {
  public:
   FieldReader(std::string_view bytes, std::string_view record_name) : bytes_(bytes), record_name_(record_name) {}
-  void operator()(std::size_t offset, std::size_t width, std::string& text) const {
+  void operator()(std::string_view, std::size_t offset, std::size_t width, std::string& text) const {
     read_text_into(bytes_, offset, width, text);
   }
-  void operator()(std::size_t offset, std::size_t width, int& number) const {
+  void operator()(std::string_view, std::size_t offset, std::size_t width, int& number) const {
     number = read_digits(bytes_, offset, width);
   }
-  void operator()(std::size_t offset, std::size_t width, char& character) const {
+  void operator()(std::string_view, std::size_t offset, std::size_t width, char& character) const {
     require_field_width(width, 1, record_name_);
     character = read_text(bytes_, offset, 1)[0];
   }
   template <std::size_t N>
-  void operator()(std::size_t offset, std::size_t width, CodeDigits<N>& code) const {
+  void operator()(std::string_view, std::size_t offset, std::size_t width, CodeDigits<N>& code) const {
     require_field_width(width, N, record_name_);
     code = read_code<N>(bytes_, offset);
   }
@@ -60,11 +61,15 @@ class FieldReader {
 class TextFieldReader {
  public:
   TextFieldReader(std::string_view bytes, std::string_view record_name) : reader_(bytes, record_name) {}
-  void operator()(std::size_t offset, std::size_t width, std::string& text) const { reader_(offset, width, text); }
-  void operator()(std::size_t offset, std::size_t width, char& character) const { reader_(offset, width, character); }
-  void operator()(std::size_t, std::size_t, int&) const {}
+  void operator()(std::string_view, std::size_t offset, std::size_t width, std::string& text) const {
+    reader_({}, offset, width, text);
+  }
+  void operator()(std::string_view, std::size_t offset, std::size_t width, char& character) const {
+    reader_({}, offset, width, character);
+  }
+  void operator()(std::string_view, std::size_t, std::size_t, int&) const {}
   template <std::size_t N>
-  void operator()(std::size_t, std::size_t, CodeDigits<N>&) const {}
+  void operator()(std::string_view, std::size_t, std::size_t, CodeDigits<N>&) const {}
 
  private:
   FieldReader reader_;
@@ -73,18 +78,18 @@ class TextFieldReader {
 class FieldWriter {
  public:
   FieldWriter(std::string& bytes, std::string_view record_name) : bytes_(bytes), record_name_(record_name) {}
-  void operator()(std::size_t offset, std::size_t width, const std::string& text) const {
+  void operator()(std::string_view, std::size_t offset, std::size_t width, const std::string& text) const {
     write_text(bytes_, offset, width, text);
   }
-  void operator()(std::size_t offset, std::size_t width, const int& number) const {
+  void operator()(std::string_view, std::size_t offset, std::size_t width, const int& number) const {
     write_digits(bytes_, offset, width, number);
   }
-  void operator()(std::size_t offset, std::size_t width, const char& character) const {
+  void operator()(std::string_view, std::size_t offset, std::size_t width, const char& character) const {
     require_field_width(width, 1, record_name_);
     write_text(bytes_, offset, 1, std::string_view(&character, 1));
   }
   template <std::size_t N>
-  void operator()(std::size_t offset, std::size_t width, const CodeDigits<N>& code) const {
+  void operator()(std::string_view, std::size_t offset, std::size_t width, const CodeDigits<N>& code) const {
     require_field_width(width, N, record_name_);
     write_code(bytes_, offset, code);
   }
