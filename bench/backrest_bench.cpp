@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "bench/command_timing.h"
-#include "platform/installation.h"
-#include "platform/sample_tool.h"
+#include "tools/installation.h"
+#include "tools/sample_tool.h"
 #include "utilities/diskette_set.h"
 
 namespace {

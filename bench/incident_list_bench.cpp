@@ -14,8 +14,8 @@
 #include <string>
 
 #include "bench/command_timing.h"
-#include "platform/installation.h"
-#include "platform/sample_tool.h"
+#include "tools/installation.h"
+#include "tools/sample_tool.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <iostream>
 #include <string>
 
-#include "platform/installation.h"
-#include "platform/sample_tool.h"
+#include "tools/installation.h"
+#include "tools/sample_tool.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 #include "foundation/program.h"
 #include "platform/clocks.h"
 #include "platform/headless_terminal.h"
-#include "platform/installation.h"
 #include "platform/key_script.h"
-#include "platform/sample_tool.h"
 #include "records/date_files.h"
 #include "reports/sumbuild.h"
+#include "tools/installation.h"
+#include "tools/sample_tool.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 
 #include "bench/command_timing.h"
 #include "foundation/index_file.h"
-#include "platform/installation.h"
 #include "records/casualty_records.h"
 #include "records/incident_master_record.h"
+#include "tools/installation.h"
 
 namespace {
 

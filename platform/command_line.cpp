@@ -7,7 +7,7 @@
 namespace firedesk {
 namespace {
 
-constexpr std::array<std::string_view, 3> TOOLS = {"init", "sample", "keys"};
+constexpr std::array<std::string_view, 4> TOOLS = {"init", "sample", "export", "keys"};
 
 bool is_tool(const std::string& word) { return std::find(TOOLS.begin(), TOOLS.end(), word) != TOOLS.end(); }
 
@@ -57,6 +57,7 @@ std::string usage_text() {
   return R"(usage: firedesk [--keys FILE] [--screens FILE] [PROGRAM]
        firedesk init [--id ID --name NAME [--ambulance Y|N]] [--codes [FILE]]
        firedesk sample --month MM/YY [--incidents N] [--seed S] [--problems K]
+       firedesk export [--sqlite FILE] [--csv DIR]
        firedesk keys           check which keys the terminal delivers (F1 ends)
        firedesk --help
 
@@ -81,6 +82,12 @@ sample adds a month of sample incidents, as the data-entry programs would:
 --incidents N (default 200), --seed S (default 1; the same arguments give the
 same files), --problems K (K incidents with one edit problem each).
 
+export copies the data files into other formats, reading them only: --sqlite
+FILE writes one SQLite database, --csv DIR one CSV file per table in DIR.
+Each table has a column per record field, the source file and record number
+of each row, and dates as ISO text too (years 00 to 49 are 20yy, 50 to 99
+19yy). The output is written beside its name and renamed into place.
+
 Exit status: 0 the operator left the suite; 1 a platform error; 2 a usage
 error or a program that does not exist; 3 the key script ran out.
 )";
@@ -89,6 +96,7 @@ error or a program that does not exist; 3 the key script ran out.
 std::string tool_usage(const std::string& tool) {
   if (tool == "init") return "usage: firedesk init [--id ID --name NAME [--ambulance Y|N]] [--codes [FILE]]";
   if (tool == "sample") return "usage: firedesk sample --month MM/YY [--incidents N] [--seed S] [--problems K]";
+  if (tool == "export") return "usage: firedesk export [--sqlite FILE] [--csv DIR]";
   return "usage: firedesk " + tool;
 }
 

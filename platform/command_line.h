@@ -12,7 +12,7 @@ struct CommandLine {
   enum class Action { run_program, run_tool, show_help };
   Action action = Action::run_program;
   std::string program = "FRONTDSK";  // run_program: the program to start
-  std::string tool;                  // run_tool: init, sample or keys
+  std::string tool;                  // run_tool: init, sample, export or keys
   std::vector<std::string> tool_arguments;
   std::optional<std::string> keys_file;     // --keys: headless, keys from this script
   std::optional<std::string> screens_file;  // --screens: headless, snapshots to this file
@@ -31,7 +31,7 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments);
 // The text of `firedesk --help`.
 std::string usage_text();
 
-// The one-line usage of a tool (init, sample, keys).
+// The one-line usage of a tool (init, sample, export, keys).
 std::string tool_usage(const std::string& tool);
 
 }  // namespace firedesk

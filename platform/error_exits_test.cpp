@@ -14,11 +14,11 @@
 
 #include "platform/clocks.h"
 #include "platform/headless_terminal.h"
-#include "platform/installation.h"
 #include "platform/launcher.h"
-#include "platform/sample_tool.h"
 #include "records/date_files.h"
 #include "tests/support/temp_directory.h"
+#include "tools/installation.h"
+#include "tools/sample_tool.h"
 
 namespace firedesk {
 namespace {

@@ -17,15 +17,15 @@
 #include "platform/clocks.h"
 #include "platform/command_line.h"
 #include "platform/headless_terminal.h"
-#include "platform/installation.h"
 #include "platform/interrupted_step.h"
 #include "platform/key_check.h"
 #include "platform/key_script.h"
 #include "platform/launcher.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/print_sinks.h"
-#include "platform/sample_tool.h"
-#include "platform/tool_errors.h"
+#include "tools/installation.h"
+#include "tools/sample_tool.h"
+#include "tools/tool_errors.h"
 
 namespace firedesk {
 namespace {

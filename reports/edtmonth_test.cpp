@@ -8,11 +8,11 @@
 
 #include "foundation/field_editors_test.h"
 #include "foundation/platform_error.h"
-#include "platform/installation.h"
-#include "platform/sample_tool.h"
 #include "records/incident_master_record.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_directory.h"
+#include "tools/installation.h"
+#include "tools/sample_tool.h"
 
 namespace firedesk {
 namespace {

@@ -11,10 +11,10 @@
 #include "foundation/field_editors_test.h"
 #include "foundation/platform_error.h"
 #include "foundation/sort_handoff.h"
-#include "platform/installation.h"
 #include "tests/support/program_run.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/temp_directory.h"
+#include "tools/installation.h"
 
 namespace firedesk {
 namespace {

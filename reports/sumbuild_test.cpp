@@ -10,8 +10,6 @@
 #include "foundation/field_editors_test.h"
 #include "foundation/platform_error.h"
 #include "foundation/sort_handoff.h"
-#include "platform/installation.h"
-#include "platform/sample_tool.h"
 #include "records/date_files.h"
 #include "records/report_indexes.h"
 #include "records/summary_records.h"
@@ -19,6 +17,8 @@
 #include "tests/support/screen_text.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/temp_directory.h"
+#include "tools/installation.h"
+#include "tools/sample_tool.h"
 
 namespace firedesk {
 namespace {

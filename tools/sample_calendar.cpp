@@ -1,4 +1,4 @@
-#include "platform/sample_calendar.h"
+#include "tools/sample_calendar.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "platform/installation.h"
+#include "tools/installation.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include <set>
 
 #include "foundation/index_file.h"
-#include "platform/builtin_code_list.h"
 #include "records/code_description_record.h"
 #include "records/code_list.h"
 #include "records/entry_counts_record.h"
 #include "records/master_information_record.h"
 #include "records/working_files.h"
 #include "tests/support/temp_directory.h"
+#include "tools/builtin_code_list.h"
 
 namespace firedesk {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/installation.h"
+#include "tools/installation.h"
 
 #include <algorithm>
 #include <sstream>
@@ -6,14 +6,14 @@
 #include "foundation/commit_journal.h"
 #include "foundation/index_file.h"
 #include "foundation/platform_error.h"
+#include "foundation/regular_file.h"
 #include "foundation/replacement_file.h"
 #include "foundation/text.h"
-#include "platform/builtin_code_list.h"
-#include "foundation/regular_file.h"
 #include "records/code_description_files.h"
 #include "records/code_list.h"
 #include "records/entry_counts_record.h"
 #include "records/working_files.h"
+#include "tools/builtin_code_list.h"
 
 namespace firedesk {
 

@@ -1,11 +1,11 @@
-#include "platform/sample_problems.h"
+#include "tools/sample_problems.h"
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
 
-#include "platform/sample_causes.h"
+#include "tools/sample_causes.h"
 
 namespace firedesk {
 

@@ -1,4 +1,4 @@
-#include "platform/sample_tool.h"
+#include "tools/sample_tool.h"
 
 #include <algorithm>
 #include <charconv>

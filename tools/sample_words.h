@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/sample_random.h"
+#include "tools/sample_random.h"
 
 namespace firedesk {
 

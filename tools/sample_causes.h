@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/sample_random.h"
 #include "records/incident_master_record.h"
+#include "tools/sample_random.h"
 
 namespace firedesk {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/tool_errors.h"
 #include "records/master_information_record.h"
+#include "tools/tool_errors.h"
 
 namespace firedesk {
 

@@ -1,16 +1,16 @@
-#include "platform/sample_month.h"
+#include "tools/sample_month.h"
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 
 #include "foundation/text.h"
-#include "platform/sample_calendar.h"
-#include "platform/sample_casualties.h"
-#include "platform/sample_causes.h"
-#include "platform/sample_problems.h"
-#include "platform/sample_random.h"
-#include "platform/sample_words.h"
+#include "tools/sample_calendar.h"
+#include "tools/sample_casualties.h"
+#include "tools/sample_causes.h"
+#include "tools/sample_problems.h"
+#include "tools/sample_random.h"
+#include "tools/sample_words.h"
 
 namespace firedesk {
 

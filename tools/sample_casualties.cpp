@@ -1,7 +1,7 @@
-#include "platform/sample_casualties.h"
+#include "tools/sample_casualties.h"
 
 #include "foundation/text.h"
-#include "platform/sample_words.h"
+#include "tools/sample_words.h"
 
 namespace firedesk {
 

@@ -1,4 +1,4 @@
-#include "platform/sample_words.h"
+#include "tools/sample_words.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "platform/sample_causes.h"
+#include "tools/sample_causes.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "platform/sample_tool.h"
+#include "tools/sample_tool.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <set>
 
 #include "foundation/index_file.h"
-#include "platform/installation.h"
 #include "records/entry_counts_record.h"
 #include "records/working_files.h"
 #include "tests/support/temp_directory.h"
+#include "tools/installation.h"
 
 namespace firedesk {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/sample_random.h"
 #include "records/incident_master_record.h"
+#include "tools/sample_random.h"
 
 namespace firedesk {
 

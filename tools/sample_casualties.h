@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/sample_calendar.h"
-#include "platform/sample_random.h"
 #include "records/casualty_records.h"
 #include "records/incident_master_record.h"
+#include "tools/sample_calendar.h"
+#include "tools/sample_random.h"
 
 namespace firedesk {
 

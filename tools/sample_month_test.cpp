@@ -1,4 +1,4 @@
-#include "platform/sample_month.h"
+#include "tools/sample_month.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "foundation/printer.h"
-#include "platform/builtin_code_list.h"
-#include "platform/sample_calendar.h"
 #include "records/code_list.h"
 #include "records/code_table_keys.h"
 #include "reports/edit_test_month.h"
 #include "reports/incident_edit.h"
+#include "tools/builtin_code_list.h"
+#include "tools/sample_calendar.h"
 
 namespace firedesk {
 namespace {

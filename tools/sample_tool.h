@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sample_month.h"
-#include "platform/tool_errors.h"
+#include "tools/sample_month.h"
+#include "tools/tool_errors.h"
 
 namespace firedesk {
 
