@@ -22,6 +22,11 @@ TEST(CommandLine, ProgramsToolsAndHeadlessOptions) {
   EXPECT_EQ(tool.tool, "sample");
   EXPECT_EQ(tool.tool_arguments, (std::vector<std::string>{"--month", "01/87"}));
 
+  const CommandLine export_tool = parse_command_line({"export", "--sqlite", "out.db"});
+  EXPECT_EQ(export_tool.action, CommandLine::Action::run_tool);
+  EXPECT_EQ(export_tool.tool, "export");
+  EXPECT_EQ(export_tool.tool_arguments, (std::vector<std::string>{"--sqlite", "out.db"}));
+
   EXPECT_EQ(parse_command_line({"REPORTER", "--help"}).action, CommandLine::Action::show_help);
 }
 

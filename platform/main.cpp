@@ -23,6 +23,7 @@
 #include "platform/launcher.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/print_sinks.h"
+#include "tools/export_tool.h"
 #include "tools/installation.h"
 #include "tools/sample_tool.h"
 #include "tools/tool_errors.h"
@@ -99,13 +100,19 @@ void run(const CommandLine& command, KeyScript keys, Drives& drives, const std::
 // they work on the data directory's files and print what they did.
 int run_data_tool(const CommandLine& command, const std::filesystem::path& data_directory) {
   try {
-    finish_interrupted_step(data_directory, drives_from_settings(data_directory), InterruptedSort::sorted_again,
-                            std::cerr);
+    // Export only reads the data directory; it refuses a step left
+    // interrupted rather than finish it.
+    if (command.tool != "export") {
+      finish_interrupted_step(data_directory, drives_from_settings(data_directory), InterruptedSort::sorted_again,
+                              std::cerr);
+    }
     std::string done;
     if (command.tool == "init") {
       done = run_init(data_directory, parse_init_arguments(command.tool_arguments));
     } else if (command.tool == "sample") {
       done = run_sample(data_directory, parse_sample_arguments(command.tool_arguments));
+    } else if (command.tool == "export") {
+      done = run_export(data_directory, parse_export_arguments(command.tool_arguments));
     } else {
       return report("there is no tool " + command.tool, EXIT_USAGE);
     }

@@ -42,15 +42,23 @@ SqliteExport::SqliteExport(std::filesystem::path target) : target_(std::move(tar
   temporary_ = target_;
   temporary_ += ".NEW";
   remove_file(temporary_);
-  if (sqlite3_open_v2(temporary_.c_str(), &database_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
-    fail("cannot create it");
+  try {
+    if (sqlite3_open_v2(temporary_.c_str(), &database_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+      fail("cannot create it");
+    }
+    // The database is new and only renamed into place once complete: a
+    // rollback journal would guard nothing. The commit still syncs the file.
+    execute("PRAGMA journal_mode=OFF");
+    execute("PRAGMA synchronous=FULL");
+    execute("BEGIN");
+  } catch (...) {
+    // No destructor runs for an object whose constructor throws.
+    sqlite3_close(database_);
+    std::error_code ignored;
+    std::filesystem::remove(temporary_, ignored);
+    throw;
   }
-  // The database is new and only renamed into place once complete: a
-  // rollback journal would guard nothing. The commit still syncs the file.
-  execute("PRAGMA journal_mode=OFF");
-  execute("PRAGMA synchronous=FULL");
-  execute("BEGIN");
 }
 
 SqliteExport::~SqliteExport() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "foundation/platform_error.h"
 #include "tests/support/temp_directory.h"
 
 namespace firedesk {
@@ -80,6 +81,16 @@ TEST(SqliteExport, ReplacesAnEarlierDatabaseWhole) {
     database.commit();
   }
   EXPECT_EQ(query(dir / "out.db", "SELECT name FROM things"), (std::vector<std::string>{"text:second"}));
+}
+
+TEST(SqliteExport, ADirectoryThatIsNotThereIsAnErrorNamingTheDatabase) {
+  TempDirectory dir;
+  try {
+    SqliteExport database(dir / "missing" / "out.db");
+    FAIL() << "no error";
+  } catch (const PlatformError& error) {
+    EXPECT_NE(std::string(error.what()).find("out.db.NEW"), std::string::npos) << error.what();
+  }
 }
 
 }  // namespace
