@@ -3,7 +3,7 @@
 # any is missing. Quiet and quick when everything is there.
 set -euo pipefail
 
-packages=(gcc g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev libsqlite3-dev libcsv-dev tmux python3)
+packages=(gcc g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev libsqlite3-dev libcsv-dev sqlite3 tmux python3)
 
 missing=()
 for package in "${packages[@]}"; do
