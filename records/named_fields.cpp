@@ -7,6 +7,7 @@
 #include "records/code_digits.h"
 #include "records/comment_page_layout.h"
 #include "records/incident_master_layout.h"
+#include "records/master_information_layout.h"
 
 namespace firedesk {
 
@@ -44,6 +45,14 @@ struct Layout<CommentPageRecord> {
   template <class R, class F>
   static void visit(R& record, F&& field) {
     for_each_comment_page_field(record, field);
+  }
+};
+
+template <>
+struct Layout<MasterInformationRecord> {
+  template <class R, class F>
+  static void visit(R& record, F&& field) {
+    for_each_master_information_field(record, field);
   }
 };
 
@@ -171,6 +180,7 @@ FIREDESK_NAMED_FIELDS_OF(IncidentMasterRecord)
 FIREDESK_NAMED_FIELDS_OF(CivilianCasualtyRecord)
 FIREDESK_NAMED_FIELDS_OF(FireServiceCasualtyRecord)
 FIREDESK_NAMED_FIELDS_OF(CommentPageRecord)
+FIREDESK_NAMED_FIELDS_OF(MasterInformationRecord)
 
 #undef FIREDESK_NAMED_FIELDS_OF
 

@@ -11,6 +11,7 @@
 #include "records/casualty_records.h"
 #include "records/comment_page_record.h"
 #include "records/incident_master_record.h"
+#include "records/master_information_record.h"
 
 namespace firedesk {
 
@@ -18,10 +19,11 @@ namespace firedesk {
 // to and from other formats (a column per field, named after the member).
 //
 // Records supported: IncidentMasterRecord, CivilianCasualtyRecord,
-// FireServiceCasualtyRecord, CommentPageRecord. Each list is in record order,
-// tiles the record's bytes from offset 0 to the record length (the bytes
-// that belong to no field are the text field "unused"), and names each field
-// once. A comment page's lines are comment_line_01 to comment_line_20.
+// FireServiceCasualtyRecord, CommentPageRecord, MasterInformationRecord.
+// Each list is in record order, tiles the record's bytes from offset 0 to the
+// record length (the bytes that belong to no field are the text field
+// "unused"), and names each field once. A comment page's lines are
+// comment_line_01 to comment_line_20.
 
 // How a field is stored, and so how its value reads as text:
 //   text       the text as held (blank-padded to the width when decoded)

@@ -29,6 +29,7 @@ TEST(NamedFields, NamesAreUniqueAndFieldsTileTheRecord) {
   expect_unique_names_tiling<CivilianCasualtyRecord>(CIVILIAN_CASUALTY_RECORD_LENGTH);
   expect_unique_names_tiling<FireServiceCasualtyRecord>(FIRE_SERVICE_CASUALTY_RECORD_LENGTH);
   expect_unique_names_tiling<CommentPageRecord>(COMMENT_PAGE_RECORD_LENGTH);
+  expect_unique_names_tiling<MasterInformationRecord>(MASTER_INFORMATION_RECORD_LENGTH);
 }
 
 // Where a field's name leads, its value and kind follow: the list, the texts
@@ -99,6 +100,8 @@ TEST(NamedFields, TextsSetARecordToTheSameBytes) {
                                                      decode_fire_service_casualty, encode_fire_service_casualty);
   expect_texts_round_trip<CommentPageRecord>(digits_record(COMMENT_PAGE_RECORD_LENGTH), decode_comment_page,
                                              encode_comment_page);
+  expect_texts_round_trip<MasterInformationRecord>(digits_record(MASTER_INFORMATION_RECORD_LENGTH),
+                                                   decode_master_information, encode_master_information);
 }
 
 // A text a field cannot hold as given is refused, naming the field, rather
