@@ -4,8 +4,9 @@
 
 namespace firedesk {
 
-// The tools that stand in for the package's installation and data entry
-// (`firedesk init`, `firedesk sample`) report in words for the operator.
+// The command-line tools beside the suite (`firedesk init`, `firedesk sample`
+// and the tools that copy the data files out and back in) report in words for
+// the operator.
 
 // Arguments that cannot be understood (exit status 2).
 class ToolUsageError : public std::runtime_error {
