@@ -12,6 +12,10 @@
 #               make an installation and a sample month with it
 #   after/      files the data directory must then hold, byte for byte
 #   absent      names of files that must not exist afterwards, one a line
+#   check       a bash script run in the data directory after the run, with
+#               FIREDESK set to the binary (optional); the scenario fails when
+#               it fails, e.g. a query of an exported database that does not
+#               give what it should
 #   screens.txt the expected snapshots of the screen (optional)
 #   screens_contain  lines each of which must occur somewhere in the
 #               snapshots, as fixed text (optional)
@@ -75,6 +79,11 @@ if [ -f "$scenario/absent" ]; then
   while IFS= read -r name; do
     [ -z "$name" ] || [ ! -e "$data/$name" ] || fail "$name should not exist"
   done < "$scenario/absent"
+fi
+
+if [ -f "$scenario/check" ]; then
+  (cd "$data" && FIREDESK=$firedesk bash "$scenario/check") > "$work/check.log" 2>&1 ||
+    { fail "check failed"; cat "$work/check.log" >&2; }
 fi
 
 if [ -f "$scenario/screens.txt" ] && ! diff -u "$scenario/screens.txt" "$work/screens.txt" >&2; then
