@@ -12,6 +12,7 @@
 #include "records/month_end_files.h"
 #include "records/named_fields.h"
 #include "records/working_files.h"
+#include "tools/described_views.h"
 #include "tools/export_columns.h"
 
 namespace firedesk {
@@ -97,11 +98,12 @@ std::optional<std::string> read_data_file(const std::filesystem::path& path, std
   return bytes;
 }
 
+// Returns whether the file was there.
 template <class Record, class Decode>
-void export_record_file(const std::filesystem::path& data_directory, std::string_view file_name,
+bool export_record_file(const std::filesystem::path& data_directory, std::string_view file_name,
                         std::size_t record_length, const std::string& table, Decode decode, ExportSink& sink) {
   const auto bytes = read_data_file(data_directory / file_name, record_length);
-  if (!bytes) return;
+  if (!bytes) return false;
   const RecordTableLayout layout = record_table_layout(named_fields<Record>());
   const auto& fields = named_fields<Record>();
   sink.begin_table(table, layout.columns);
@@ -125,6 +127,7 @@ void export_record_file(const std::filesystem::path& data_directory, std::string
     sink.add_row(row);
   }
   sink.end_table();
+  return true;
 }
 
 // One set of incident, casualty and comment files: the working files, the
@@ -150,9 +153,9 @@ constexpr std::array<FileSet, 5> FILE_SETS = {
     FileSet{"restored_", "HST04001.DAT", "HST04002.DAT", "HST04003.DAT", "HST04004.DAT"},
 };
 
-void export_code_descriptions(const std::filesystem::path& data_directory, ExportSink& sink) {
+bool export_code_descriptions(const std::filesystem::path& data_directory, ExportSink& sink) {
   const auto bytes = read_data_file(data_directory / CODE_DESCRIPTION_FILE, CODE_DESCRIPTION_RECORD_LENGTH);
-  if (!bytes) return;
+  if (!bytes) return false;
   sink.begin_table("code_descriptions", {{std::string(SOURCE_FILE_COLUMN), ColumnType::text},
                                          {std::string(RECORD_NUMBER_COLUMN), ColumnType::integer},
                                          {"code_table_key", ColumnType::text},
@@ -175,6 +178,7 @@ void export_code_descriptions(const std::filesystem::path& data_directory, Expor
     }
   }
   sink.end_table();
+  return true;
 }
 
 }  // namespace
@@ -191,25 +195,36 @@ std::optional<std::string> iso_date(std::string_view month, std::string_view day
 }
 
 void export_data_directory(const std::filesystem::path& data_directory, ExportSink& sink) {
+  std::vector<std::string> tables;
+  auto note = [&tables](bool present, std::string table) {
+    if (present) tables.push_back(std::move(table));
+  };
   for (const FileSet& set : FILE_SETS) {
     const std::string prefix(set.table_prefix);
-    export_record_file<IncidentMasterRecord>(
-        data_directory, set.incident_file, INCIDENT_RECORD_LENGTH, prefix + std::string(INCIDENT_TABLE),
-        [](std::string_view bytes) { return decode_incident_record(bytes); }, sink);
-    export_record_file<CivilianCasualtyRecord>(data_directory, set.civilian_casualty_file,
-                                               CIVILIAN_CASUALTY_RECORD_LENGTH,
-                                               prefix + std::string(CIVILIAN_CASUALTY_TABLE),
-                                               decode_civilian_casualty, sink);
+    const std::string incidents = prefix + std::string(INCIDENT_TABLE);
+    note(export_record_file<IncidentMasterRecord>(
+             data_directory, set.incident_file, INCIDENT_RECORD_LENGTH, incidents,
+             [](std::string_view bytes) { return decode_incident_record(bytes); }, sink),
+         incidents);
+    const std::string civilians = prefix + std::string(CIVILIAN_CASUALTY_TABLE);
+    note(export_record_file<CivilianCasualtyRecord>(data_directory, set.civilian_casualty_file,
+                                                    CIVILIAN_CASUALTY_RECORD_LENGTH, civilians,
+                                                    decode_civilian_casualty, sink),
+         civilians);
     if (!set.comment_file.empty()) {
       export_record_file<CommentPageRecord>(data_directory, set.comment_file, COMMENT_PAGE_RECORD_LENGTH,
                                             prefix + std::string(COMMENT_TABLE), decode_comment_page, sink);
     }
-    export_record_file<FireServiceCasualtyRecord>(data_directory, set.fire_service_casualty_file,
-                                                  FIRE_SERVICE_CASUALTY_RECORD_LENGTH,
-                                                  prefix + std::string(FIRE_SERVICE_CASUALTY_TABLE),
-                                                  decode_fire_service_casualty, sink);
+    const std::string fire_service = prefix + std::string(FIRE_SERVICE_CASUALTY_TABLE);
+    note(export_record_file<FireServiceCasualtyRecord>(data_directory, set.fire_service_casualty_file,
+                                                       FIRE_SERVICE_CASUALTY_RECORD_LENGTH, fire_service,
+                                                       decode_fire_service_casualty, sink),
+         fire_service);
   }
-  export_code_descriptions(data_directory, sink);
+  if (!export_code_descriptions(data_directory, sink)) return;
+  for (const std::string& table : tables) {
+    for (const DescribedView& view : described_view(table)) sink.add_view(view.name, view.select);
+  }
 }
 
 }  // namespace firedesk

@@ -40,6 +40,12 @@ class ExportSink {
   virtual void begin_table(std::string_view name, const std::vector<ExportColumn>& columns) = 0;
   virtual void add_row(const ExportRow& row) = 0;
   virtual void end_table() = 0;
+  // After every table: a view over them, the SELECT it stands for
+  // (tools/described_views.h). A writer without views passes it over.
+  virtual void add_view(std::string_view name, std::string_view select) {
+    static_cast<void>(name);
+    static_cast<void>(select);
+  }
 };
 
 // The ISO text YYYY-MM-DD of a date stored as two-digit month, day and year
@@ -54,7 +60,9 @@ std::optional<std::string> iso_date(std::string_view month, std::string_view day
 // only when present), and the code descriptions of ZKR06001.DAT as the
 // table code_descriptions, one row per code: code_table_key, slot (1 to 10),
 // code (its digits without the blanks that right-align them) and
-// description. The data directory is only read. A data file that is not a whole
+// description; then, when there are code descriptions, the view of each
+// table with coded fields (tools/described_views.h). The data directory is
+// only read. A data file that is not a whole
 // number of records is a PlatformError naming it, before its table begins.
 void export_data_directory(const std::filesystem::path& data_directory, ExportSink& sink);
 

@@ -188,6 +188,11 @@ TEST_F(ExportTablesTest, OnlyFilesPresentBecomeTablesAndTheDirectoryIsOnlyRead) 
   for (const auto& table : sink.tables) names.push_back(table.name);
   EXPECT_EQ(names, (std::vector<std::string>{"incidents", "civilian_casualties", "comment_pages",
                                              "fire_service_casualties", "code_descriptions"}));
+  EXPECT_EQ(sink.views, (std::vector<std::string>{"incidents_described", "civilian_casualties_described",
+                                                  "fire_service_casualties_described"}));
+  // Without code descriptions there is nothing to describe the codes by.
+  std::filesystem::remove(dir_ / std::string(CODE_DESCRIPTION_FILE));
+  EXPECT_TRUE(exported().views.empty());
 }
 
 TEST_F(ExportTablesTest, TheSameTablesOfTheMonthEndAndHistorySets) {

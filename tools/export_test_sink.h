@@ -22,6 +22,7 @@ class RecordingSink final : public ExportSink {
   }
   void add_row(const ExportRow& row) override { tables.back().rows.push_back(row); }
   void end_table() override { tables.back().ended = true; }
+  void add_view(std::string_view name, std::string_view) override { views.push_back(std::string(name)); }
 
   const Table* find(std::string_view name) const {
     for (const Table& table : tables)
@@ -30,6 +31,7 @@ class RecordingSink final : public ExportSink {
   }
 
   std::vector<Table> tables;
+  std::vector<std::string> views;
 };
 
 }  // namespace firedesk::testing

@@ -22,6 +22,7 @@ class CountingSink final : public ExportSink {
     next_.add_row(row);
   }
   void end_table() override { next_.end_table(); }
+  void add_view(std::string_view name, std::string_view select) override { next_.add_view(name, select); }
 
   std::size_t tables = 0;
   std::size_t rows = 0;

@@ -53,6 +53,8 @@ class ExportToolTest : public ::testing::Test {
     incident.incident_month = "03";
     incident.incident_day = "15";
     incident.incident_year = "88";
+    incident.situation_found = CodeDigits<2>::of(11);
+    incident.fixed_property_use = CodeDigits<3>::of(419);
     CivilianCasualtyRecord casualty;
     casualty.report_number = incident.report_number;
     CommentPageRecord comment;
@@ -79,6 +81,15 @@ TEST_F(ExportToolTest, SqliteJoinsCasualtiesAndCommentsToTheirIncidentsAndLeaves
   EXPECT_EQ(first_column(out_ / "fd.db", "SELECT typeof(alarm_time) FROM incidents"),
             (std::vector<std::string>{"integer"}));
   EXPECT_FALSE(first_column(out_ / "fd.db", "SELECT code FROM code_descriptions").empty());
+  // The coded fields beside their descriptions, two and three digits; a
+  // code the list does not describe is NULL.
+  EXPECT_EQ(first_column(out_ / "fd.db",
+                         "SELECT situation_found || ' ' || situation_found_description || ' / ' || "
+                         "fixed_property_use_description || ' / ' || ifnull(ignition_factor_description, 'NULL') "
+                         "FROM incidents_described"),
+            (std::vector<std::string>{"11 STRUCTURE FIRE / ONE OR TWO FAMILY DWELLING / NULL"}));
+  EXPECT_EQ(first_column(out_ / "fd.db", "SELECT count(*) FROM civilian_casualties_described"),
+            (std::vector<std::string>{"1"}));
 }
 
 TEST_F(ExportToolTest, CsvOfTheSameTables) {

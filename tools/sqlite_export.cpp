@@ -122,6 +122,15 @@ void SqliteExport::end_table() {
   insert_ = nullptr;
 }
 
+void SqliteExport::add_view(std::string_view name, std::string_view select) {
+  if (!code_index_made_) {
+    // The views look every code up by its table key.
+    execute("CREATE INDEX code_descriptions_by_key ON code_descriptions (code_table_key)");
+    code_index_made_ = true;
+  }
+  execute("CREATE VIEW " + quoted_identifier(name) + " AS " + std::string(select));
+}
+
 void SqliteExport::commit() {
   execute("COMMIT");
   if (sqlite3_close(database_) != SQLITE_OK) fail("cannot close it");

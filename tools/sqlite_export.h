@@ -30,6 +30,7 @@ class SqliteExport final : public ExportSink {
   void begin_table(std::string_view name, const std::vector<ExportColumn>& columns) override;
   void add_row(const ExportRow& row) override;
   void end_table() override;
+  void add_view(std::string_view name, std::string_view select) override;
 
   // Ends the transaction, closes the database and renames it into place.
   void commit();
@@ -44,6 +45,7 @@ class SqliteExport final : public ExportSink {
   sqlite3_stmt* insert_ = nullptr;
   std::vector<ColumnType> column_types_;
   bool committed_ = false;
+  bool code_index_made_ = false;
 };
 
 }  // namespace firedesk
