@@ -7,7 +7,7 @@
 namespace firedesk {
 namespace {
 
-constexpr std::array<std::string_view, 4> TOOLS = {"init", "sample", "export", "keys"};
+constexpr std::array<std::string_view, 5> TOOLS = {"init", "sample", "export", "import", "keys"};
 
 bool is_tool(const std::string& word) { return std::find(TOOLS.begin(), TOOLS.end(), word) != TOOLS.end(); }
 
@@ -58,6 +58,7 @@ std::string usage_text() {
        firedesk init [--id ID --name NAME [--ambulance Y|N]] [--codes [FILE]]
        firedesk sample --month MM/YY [--incidents N] [--seed S] [--problems K]
        firedesk export [--sqlite FILE] [--csv DIR]
+       firedesk import DIR-or-FILE [--month MM/YY]
        firedesk keys           check which keys the terminal delivers (F1 ends)
        firedesk --help
 
@@ -88,6 +89,15 @@ Each table has a column per record field, the source file and record number
 of each row, and dates as ISO text too (years 00 to 49 are 20yy, 50 to 99
 19yy). The output is written beside its name and renamed into place.
 
+import adds incident reports from CSV files with the export's columns
+(incidents.csv, civilian_casualties.csv, fire_service_casualties.csv,
+comment_pages.csv, in DIR or given as FILE). A column left out is blank or
+zero. A value that does not fit its field, a report number already keyed or
+given twice, or a casualty or comment page without its incident is named by
+file, line and column, and nothing is changed. The reports are then run
+through the incident edit as a trial for --month (default: the month most of
+them fall in), its problems printed on the printer.
+
 Exit status: 0 the operator left the suite; 1 a platform error; 2 a usage
 error or a program that does not exist; 3 the key script ran out.
 )";
@@ -97,6 +107,7 @@ std::string tool_usage(const std::string& tool) {
   if (tool == "init") return "usage: firedesk init [--id ID --name NAME [--ambulance Y|N]] [--codes [FILE]]";
   if (tool == "sample") return "usage: firedesk sample --month MM/YY [--incidents N] [--seed S] [--problems K]";
   if (tool == "export") return "usage: firedesk export [--sqlite FILE] [--csv DIR]";
+  if (tool == "import") return "usage: firedesk import DIR-or-FILE [--month MM/YY]";
   return "usage: firedesk " + tool;
 }
 

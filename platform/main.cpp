@@ -23,6 +23,7 @@
 #include "platform/launcher.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/print_sinks.h"
+#include "tools/import_tool.h"
 #include "tools/export_tool.h"
 #include "tools/installation.h"
 #include "tools/sample_tool.h"
@@ -113,6 +114,13 @@ int run_data_tool(const CommandLine& command, const std::filesystem::path& data_
       done = run_sample(data_directory, parse_sample_arguments(command.tool_arguments));
     } else if (command.tool == "export") {
       done = run_export(data_directory, parse_export_arguments(command.tool_arguments));
+    } else if (command.tool == "import") {
+      const ImportRequest request = parse_import_arguments(command.tool_arguments);
+      // The edit list of the imported reports goes to the printer, as the
+      // trial edit's does.
+      std::unique_ptr<PrintSink> print_sink = make_print_sink(std::getenv("FIREDESK_PRINTER"), data_directory);
+      Printer printer(*print_sink);
+      done = run_import(data_directory, request, printer);
     } else {
       return report("there is no tool " + command.tool, EXIT_USAGE);
     }

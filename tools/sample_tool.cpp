@@ -5,12 +5,11 @@
 #include <optional>
 #include <system_error>
 
-#include "foundation/commit_journal.h"
 #include "foundation/index_file.h"
-#include "foundation/replacement_file.h"
 #include "foundation/text.h"
 #include "records/entry_counts_record.h"
 #include "records/working_files.h"
+#include "tools/working_file_update.h"
 
 namespace firedesk {
 
@@ -52,66 +51,9 @@ void require_whole_records(const std::filesystem::path& path, std::size_t record
   }
 }
 
-// The entries of an index file, each as its bytes; none when there is no
-// such file (and none is made).
-std::vector<std::string> read_entries(const std::filesystem::path& path, std::size_t key_length) {
-  if (file_length(path) == 0) return {};
-  RecordFile index(path, index_record_length(key_length));
-  std::vector<std::string> entries(index.record_count());
-  for (std::uint32_t i = 0; i < entries.size(); ++i) index.read(i + 1, entries[i]);
-  return entries;
-}
-
 std::string month_text(const SampleRequest& request) {
   return format_zero_padded(request.month, 2) + "/" + format_zero_padded(request.year, 2);
 }
-
-// One working file on its way to its new contents: the data with the new
-// records appended, and its index with their entries merged in.
-class WorkingFileUpdate {
- public:
-  WorkingFileUpdate(const std::filesystem::path& directory, const WorkingFile& working)
-      : working_(working),
-        data_(directory / std::string(working.data_file), working.record_length,
-              ReplacementFile::Start::from_current_contents),
-        index_path_(directory / std::string(working.index_file)),
-        entries_(read_entries(index_path_, working.key_length)) {
-    next_record_ = data_.file().record_count() + 1;
-  }
-
-  void append(const std::string& key, const std::string& record) {
-    if (next_record_ > INDEX_MAX_RECORD_NUMBER) {
-      throw ToolRefused(std::string(working_.data_file) + " would hold more records than its index can number");
-    }
-    data_.file().write(next_record_, record);
-    entries_.push_back(encode_index_entry({key, next_record_}, working_.key_length));
-    ++next_record_;
-  }
-
-  // Writes the index in ascending order of its entries, and flushes both.
-  void prepare() {
-    std::sort(entries_.begin(), entries_.end());
-    index_.emplace(index_path_, index_record_length(working_.key_length));
-    for (std::uint32_t i = 0; i < entries_.size(); ++i) index_->file().write(i + 1, entries_[i]);
-    data_.flush();
-    index_->flush();
-  }
-
-  void commit_into(FileCommit& commit) {
-    commit.replace(data_);
-    commit.replace(*index_);
-  }
-
-  std::uint32_t entry_count() const { return static_cast<std::uint32_t>(entries_.size()); }
-
- private:
-  WorkingFile working_;
-  ReplacementFile data_;
-  std::filesystem::path index_path_;
-  std::optional<ReplacementFile> index_;
-  std::vector<std::string> entries_;
-  std::uint32_t next_record_ = 1;
-};
 
 SampleNumbering numbering_after(const std::vector<std::string>& incident_entries) {
   SampleNumbering numbering;
@@ -167,8 +109,8 @@ std::string run_sample(const std::filesystem::path& data_directory, const Sample
     require_whole_records(data_directory / std::string(working.index_file), index_record_length(working.key_length));
   }
 
-  const SampleNumbering numbering =
-      numbering_after(read_entries(data_directory / std::string(INCIDENT_FILE.index_file), INCIDENT_FILE.key_length));
+  const SampleNumbering numbering = numbering_after(
+      read_index_entries(data_directory / std::string(INCIDENT_FILE.index_file), INCIDENT_FILE.key_length));
   SampleMonth month;
   try {
     month = generate_sample_month(request, numbering);
@@ -195,19 +137,7 @@ std::string run_sample(const std::filesystem::path& data_directory, const Sample
     firefighters.append(casualty.casualty_key, encode_fire_service_casualty(casualty));
   }
 
-  ReplacementFile counts(eod04, ENTRY_COUNTS_RECORD_LENGTH, ReplacementFile::Start::from_current_contents);
-  const std::string old_counts = counts.file().read_required(1);
-  EntryCountsRecord working_counts = decode_entry_counts(old_counts);
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    files[i].prepare();
-    working_counts.values[WORKING_FILES[i].count_value] = files[i].entry_count();
-  }
-  counts.file().write(1, encode_entry_counts_over(old_counts, working_counts));
-  // The records, their indexes and their counts take their places together.
-  FileCommit commit(data_directory, "sample: a month of incidents appended");
-  for (WorkingFileUpdate& file : files) file.commit_into(commit);
-  commit.replace(counts);
-  commit.commit();
+  commit_working_file_updates(data_directory, files, "sample: a month of incidents appended");
 
   return "added " + std::to_string(month.incidents.size()) + " incident reports for " + month_text(request) +
          " (incidents from " + std::to_string(numbering.first_incident_number) + "), " +

@@ -1,0 +1,82 @@
+#include "tools/working_file_update.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "foundation/commit_journal.h"
+#include "foundation/index_file.h"
+#include "records/entry_counts_record.h"
+#include "tools/tool_errors.h"
+
+namespace firedesk {
+
+namespace {
+
+std::uint64_t file_length(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::uintmax_t length = std::filesystem::file_size(path, error);
+  if (error == std::errc::no_such_file_or_directory) return 0;
+  if (error) throw ToolRefused("cannot look at " + path.filename().string() + ": " + error.message());
+  return length;
+}
+
+}  // namespace
+
+std::vector<std::string> read_index_entries(const std::filesystem::path& path, std::size_t key_length) {
+  if (file_length(path) == 0) return {};
+  RecordFile index(path, index_record_length(key_length));
+  std::vector<std::string> entries(index.record_count());
+  for (std::uint32_t i = 0; i < entries.size(); ++i) index.read(i + 1, entries[i]);
+  return entries;
+}
+
+WorkingFileUpdate::WorkingFileUpdate(const std::filesystem::path& directory, const WorkingFile& working)
+    : working_(working),
+      data_(directory / std::string(working.data_file), working.record_length,
+            ReplacementFile::Start::from_current_contents),
+      index_path_(directory / std::string(working.index_file)),
+      entries_(read_index_entries(index_path_, working.key_length)) {
+  next_record_ = data_.file().record_count() + 1;
+}
+
+void WorkingFileUpdate::append(const std::string& key, const std::string& record) {
+  if (next_record_ > INDEX_MAX_RECORD_NUMBER) {
+    throw ToolRefused(std::string(working_.data_file) + " would hold more records than its index can number");
+  }
+  data_.file().write(next_record_, record);
+  entries_.push_back(encode_index_entry({key, next_record_}, working_.key_length));
+  ++next_record_;
+}
+
+void WorkingFileUpdate::prepare() {
+  std::sort(entries_.begin(), entries_.end());
+  index_.emplace(index_path_, index_record_length(working_.key_length));
+  for (std::uint32_t i = 0; i < entries_.size(); ++i) index_->file().write(i + 1, entries_[i]);
+  data_.flush();
+  index_->flush();
+}
+
+void WorkingFileUpdate::commit_into(FileCommit& commit) {
+  commit.replace(data_);
+  commit.replace(*index_);
+}
+
+void commit_working_file_updates(const std::filesystem::path& data_directory, std::vector<WorkingFileUpdate>& files,
+                                 std::string_view step) {
+  ReplacementFile counts(data_directory / std::string(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH,
+                         ReplacementFile::Start::from_current_contents);
+  const std::string old_counts = counts.file().read_required(1);
+  EntryCountsRecord working_counts = decode_entry_counts(old_counts);
+  for (WorkingFileUpdate& file : files) {
+    file.prepare();
+    working_counts.values[file.working_file().count_value] = file.entry_count();
+  }
+  counts.file().write(1, encode_entry_counts_over(old_counts, working_counts));
+  // The records, their indexes and their counts take their places together.
+  FileCommit commit(data_directory, std::string(step));
+  for (WorkingFileUpdate& file : files) file.commit_into(commit);
+  commit.replace(counts);
+  commit.commit();
+}
+
+}  // namespace firedesk
