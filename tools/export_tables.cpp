@@ -9,6 +9,7 @@
 #include "records/code_description_record.h"
 #include "records/comment_page_record.h"
 #include "records/incident_master_record.h"
+#include "records/master_information_record.h"
 #include "records/month_end_files.h"
 #include "records/named_fields.h"
 #include "records/working_files.h"
@@ -195,6 +196,8 @@ std::optional<std::string> iso_date(std::string_view month, std::string_view day
 }
 
 void export_data_directory(const std::filesystem::path& data_directory, ExportSink& sink) {
+  export_record_file<MasterInformationRecord>(data_directory, FDMAST_FILE, MASTER_INFORMATION_RECORD_LENGTH,
+                                              "department", decode_master_information, sink);
   std::vector<std::string> tables;
   auto note = [&tables](bool present, std::string table) {
     if (present) tables.push_back(std::move(table));

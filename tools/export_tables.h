@@ -54,7 +54,8 @@ class ExportSink {
 // ("02", "30", "88").
 std::optional<std::string> iso_date(std::string_view month, std::string_view day, std::string_view year);
 
-// Hands every table of the data directory to `sink`: the working incident,
+// Hands every table of the data directory to `sink`: the department's
+// master information of FDMAST.DAT (the table department), the working incident,
 // civilian casualty, comment and fire service casualty files, the month-end
 // copies, the year-to-date history and a restored history set (each file
 // only when present), and the code descriptions of ZKR06001.DAT as the

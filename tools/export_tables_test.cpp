@@ -9,6 +9,7 @@
 #include "records/code_description_record.h"
 #include "records/comment_page_record.h"
 #include "records/incident_master_record.h"
+#include "records/master_information_record.h"
 #include "records/named_fields.h"
 #include "tests/support/temp_directory.h"
 #include "tools/export_columns.h"
@@ -80,6 +81,11 @@ class ExportTablesTest : public ::testing::Test {
     codes.slots[0] = {" 11", pad("STRUCTURE FIRE", CODE_DESCRIPTION_WIDTH)};
     codes.slots[2] = {" 13", pad("VEHICLE FIRE", CODE_DESCRIPTION_WIDTH)};
     write_file(dir_ / std::string(CODE_DESCRIPTION_FILE), encode_code_description(codes));
+
+    MasterInformationRecord master;
+    master.fire_department_id = "12345";
+    master.fire_department_name = "TEST FD";
+    write_file(dir_ / std::string(FDMAST_FILE), encode_master_information(master));
   }
 
   static std::string pad(std::string text, std::size_t width) {
@@ -110,6 +116,7 @@ TEST_F(ExportTablesTest, EveryRecordTableHasTheLayoutsFieldsAndTypes) {
       {CIVILIAN_CASUALTY_TABLE, named_fields<CivilianCasualtyRecord>(), {"birth"}},
       {COMMENT_TABLE, named_fields<CommentPageRecord>(), {}},
       {FIRE_SERVICE_CASUALTY_TABLE, named_fields<FireServiceCasualtyRecord>(), {}},
+      {"department", named_fields<MasterInformationRecord>(), {}},
   };
   const RecordingSink sink = exported();
   for (const Case& c : cases) {
@@ -163,6 +170,8 @@ TEST_F(ExportTablesTest, RowsCarryTheirFileRecordNumberAndValues) {
   EXPECT_EQ(column_value(incidents, 0, "incident_date_iso"), "1988-07-04");
   EXPECT_EQ(column_value(incidents, 0, "officer_date_iso"), std::nullopt);
 
+  EXPECT_EQ(column_value(*sink.find("department"), 0, "fire_department_name"), "TEST FD");
+
   const auto& fire_service = *sink.find(FIRE_SERVICE_CASUALTY_TABLE);
   ASSERT_EQ(fire_service.rows.size(), 2u);
   EXPECT_EQ(column_value(fire_service, 1, "record_number"), "2");
@@ -186,7 +195,7 @@ TEST_F(ExportTablesTest, OnlyFilesPresentBecomeTablesAndTheDirectoryIsOnlyRead) 
   EXPECT_EQ(testing::snapshot(dir_.path()), before);
   std::vector<std::string> names;
   for (const auto& table : sink.tables) names.push_back(table.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"incidents", "civilian_casualties", "comment_pages",
+  EXPECT_EQ(names, (std::vector<std::string>{"department", "incidents", "civilian_casualties", "comment_pages",
                                              "fire_service_casualties", "code_descriptions"}));
   EXPECT_EQ(sink.views, (std::vector<std::string>{"incidents_described", "civilian_casualties_described",
                                                   "fire_service_casualties_described"}));

@@ -97,7 +97,7 @@ TEST_F(ExportToolTest, CsvOfTheSameTables) {
   std::vector<std::string> files;
   for (const auto& [name, bytes] : testing::snapshot(out_ / "csv")) files.push_back(name);
   EXPECT_EQ(files, (std::vector<std::string>{"civilian_casualties.csv", "code_descriptions.csv", "comment_pages.csv",
-                                             "fire_service_casualties.csv", "incidents.csv"}));
+                                             "department.csv", "fire_service_casualties.csv", "incidents.csv"}));
   const std::string comments = testing::read_file(out_ / "csv" / "comment_pages.csv");
   EXPECT_NE(comments.find(",\"SMOKE, \"\"HEAVY\"\"\","), std::string::npos) << comments;
 }
