@@ -1,6 +1,7 @@
 #include "tools/export_tables.h"
 
 #include <array>
+#include <charconv>
 #include <chrono>
 
 #include "foundation/platform_error.h"
@@ -12,6 +13,7 @@
 #include "records/master_information_record.h"
 #include "records/month_end_files.h"
 #include "records/named_fields.h"
+#include "records/summary_records.h"
 #include "records/working_files.h"
 #include "tools/described_views.h"
 #include "tools/export_columns.h"
@@ -182,6 +184,46 @@ bool export_code_descriptions(const std::filesystem::path& data_directory, Expor
   return true;
 }
 
+// A summary figure in the shortest decimal text that reads back as the same
+// double (the database keeps a REAL as a double).
+std::string real_text(double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+// The report summaries, laid out as records/summary_records.h gives them.
+bool export_report_summaries(const std::filesystem::path& data_directory, std::string_view file_name,
+                             const std::string& table, ExportSink& sink) {
+  const auto bytes = read_data_file(data_directory / file_name, REPORT_SUMMARY_RECORD_LENGTH);
+  if (!bytes) return false;
+  std::vector<ExportColumn> columns = {{std::string(SOURCE_FILE_COLUMN), ColumnType::text},
+                                       {std::string(RECORD_NUMBER_COLUMN), ColumnType::integer},
+                                       {"summary_key", ColumnType::text},
+                                       {"table_key", ColumnType::text},
+                                       {"second_table_key", ColumnType::text}};
+  for (int i = 1; i <= 4; ++i) columns.push_back({"double_" + std::to_string(i), ColumnType::real});
+  for (int i = 1; i <= 8; ++i) columns.push_back({"single_" + std::to_string(i), ColumnType::real});
+  columns.push_back({"unused", ColumnType::text});
+  sink.begin_table(table, columns);
+  const std::size_t count = bytes->size() / REPORT_SUMMARY_RECORD_LENGTH;
+  for (std::size_t n = 0; n < count; ++n) {
+    const ReportSummaryRecord r = decode_report_summary(
+        std::string_view(*bytes).substr(n * REPORT_SUMMARY_RECORD_LENGTH, REPORT_SUMMARY_RECORD_LENGTH));
+    ExportRow row = {std::string(file_name), std::to_string(n + 1), std::string(trimmed_right(r.summary_key)),
+                     std::string(trimmed_right(r.table_key)), std::string(trimmed_right(r.second_table_key))};
+    for (long double value : {r.double_1, r.double_2, r.double_3, r.double_4})
+      row.push_back(real_text(static_cast<double>(value)));
+    for (double value : {r.single_1, r.single_2, r.single_3, r.single_4, r.single_5, r.single_6, r.single_7,
+                         r.single_8})
+      row.push_back(real_text(value));
+    row.push_back(std::string(trimmed_right(r.unused)));
+    sink.add_row(row);
+  }
+  sink.end_table();
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> iso_date(std::string_view month, std::string_view day, std::string_view year) {
@@ -224,6 +266,10 @@ void export_data_directory(const std::filesystem::path& data_directory, ExportSi
                                                        decode_fire_service_casualty, sink),
          fire_service);
   }
+  // The fiscal year to date through the last month updated, and the month
+  // being reported when its summaries were built.
+  export_report_summaries(data_directory, PRIOR_SUMMARY_FILE, "prior_summaries", sink);
+  export_report_summaries(data_directory, MONTH_SUMMARY_FILE, "month_summaries", sink);
   if (!export_code_descriptions(data_directory, sink)) return;
   for (const std::string& table : tables) {
     for (const DescribedView& view : described_view(table)) sink.add_view(view.name, view.select);

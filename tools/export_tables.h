@@ -57,8 +57,10 @@ std::optional<std::string> iso_date(std::string_view month, std::string_view day
 // Hands every table of the data directory to `sink`: the department's
 // master information of FDMAST.DAT (the table department), the working incident,
 // civilian casualty, comment and fire service casualty files, the month-end
-// copies, the year-to-date history and a restored history set (each file
-// only when present), and the code descriptions of ZKR06001.DAT as the
+// copies, the year-to-date history and a restored history set, the report
+// summaries of ZKR04010.DAT (prior_summaries) and ZKR04008.DAT
+// (month_summaries) with their MBF figures as REAL (each file only when
+// present), and the code descriptions of ZKR06001.DAT as the
 // table code_descriptions, one row per code: code_table_key, slot (1 to 10),
 // code (its digits without the blanks that right-align them) and
 // description; then, when there are code descriptions, the view of each

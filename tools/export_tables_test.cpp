@@ -11,6 +11,7 @@
 #include "records/incident_master_record.h"
 #include "records/master_information_record.h"
 #include "records/named_fields.h"
+#include "records/summary_records.h"
 #include "tests/support/temp_directory.h"
 #include "tools/export_columns.h"
 #include "tools/export_test_sink.h"
@@ -216,6 +217,33 @@ TEST_F(ExportTablesTest, TheSameTablesOfTheMonthEndAndHistorySets) {
     ASSERT_EQ(sink.find(table)->rows.size(), 1u);
   }
   EXPECT_EQ(column_value(*sink.find("history_incidents"), 0, "source_file"), "HSTY4001.DAT");
+}
+
+TEST_F(ExportTablesTest, ReportSummariesWithTheirFiguresAsReals) {
+  ReportSummaryRecord summary;
+  summary.summary_key = summary_key(REPORT_SITUATION_TYPE, "11");
+  summary.table_key = "1052110";
+  summary.second_table_key = std::string(7, ' ');
+  summary.double_1 = 12.5;
+  summary.single_8 = 3;
+  summary.unused = "   ";
+  write_file(dir_ / std::string(PRIOR_SUMMARY_FILE), encode_report_summary(summary));
+  const RecordingSink sink = exported();
+  EXPECT_EQ(sink.find("month_summaries"), nullptr);
+  const auto* prior = sink.find("prior_summaries");
+  ASSERT_NE(prior, nullptr);
+  ASSERT_EQ(prior->rows.size(), 1u);
+  EXPECT_EQ(prior->columns.size(), 18u);
+  const ExportRow expected = {"ZKR04010.DAT", "1", "0111", "1052110", "", "12.5", "0", "0", "0",
+                              "0",            "0", "0",    "0",       "0", "0",    "0", "3", ""};
+  EXPECT_EQ(prior->rows[0], expected);
+  for (const char* real : {"double_1", "single_8"}) {
+    for (const ExportColumn& column : prior->columns) {
+      if (column.name == real) {
+        EXPECT_EQ(column.type, ColumnType::real) << real;
+      }
+    }
+  }
 }
 
 TEST_F(ExportTablesTest, APartialRecordIsAnErrorNamingTheFileBeforeItsTable) {
