@@ -9,28 +9,29 @@ namespace {
 // The tables of the code descriptions that the printouts name beside each
 // coded field.
 constexpr CodedField INCIDENT_CODES[] = {
-    {"situation_found", "1052100"},       {"action_taken", "1061100"},
-    {"fixed_property_use", "1091000"},    {"ignition_factor", "1123100"},
-    {"alarm_method", "1051100"},          {"complex", "1085100"},
-    {"mobile_property_type", "1092100"},  {"area_of_origin", "1101100"},
-    {"equipment_involved", "1111100"},    {"heat_of_ignition_form", "1112100"},
-    {"material_ignited_type", "1121100"}, {"material_ignited_form", "1122100"},
-    {"extinguishment_method", "1181100"}, {"level_of_origin", "1102100"},
-    {"number_of_stories", "1103100"},     {"construction_type", "1132100"},
-    {"flame_damage_extent", "1141100"},   {"smoke_damage_extent", "1142100"},
-    {"detector_performance", "1152100"},  {"sprinkler_performance", "1153100"},
-    {"smoke_material_type", "1171100"},   {"smoke_travel_avenue", "1172100"},
+    {"situation_found", "1052100"},       {"action_taken", "1061100"},          {"fixed_property_use", "1091000"},
+    {"ignition_factor", "1123100"},       {"alarm_method", "1051100"},          {"complex", "1085100"},
+    {"mobile_property_type", "1092100"},  {"area_of_origin", "1101100"},        {"equipment_involved", "1111100"},
+    {"heat_of_ignition_form", "1112100"}, {"material_ignited_type", "1121100"}, {"material_ignited_form", "1122100"},
+    {"extinguishment_method", "1181100"}, {"level_of_origin", "1102100"},       {"number_of_stories", "1103100"},
+    {"construction_type", "1132100"},     {"flame_damage_extent", "1141100"},   {"smoke_damage_extent", "1142100"},
+    {"detector_performance", "1152100"},  {"sprinkler_performance", "1153100"}, {"smoke_material_type", "1171100"},
+    {"smoke_travel_avenue", "1172100"},
 };
 constexpr CodedField CIVILIAN_CODES[] = {
-    {"structure_familiarity", "2041100"},       {"location_at_ignition", "2042100"},
-    {"condition_before_injury", "2043100"},     {"condition_preventing_escape", "2051100"},
-    {"activity_at_time", "2052100"},            {"cause_of_injury", "2053100"},
-    {"nature_of_injury", "2061100"},            {"body_part_injured", "2062100"},
+    {"structure_familiarity", "2041100"},
+    {"location_at_ignition", "2042100"},
+    {"condition_before_injury", "2043100"},
+    {"condition_preventing_escape", "2051100"},
+    {"activity_at_time", "2052100"},
+    {"cause_of_injury", "2053100"},
+    {"nature_of_injury", "2061100"},
+    {"body_part_injured", "2062100"},
     {"disposition", "2063100"},
 };
 constexpr CodedField FIRE_SERVICE_CODES[] = {
-    {"casualty_type", "3020100"},     {"case_severity", "3030100"}, {"primary_body_part", "3040100"},
-    {"taken_to", "3040200"},          {"assignment", "3050100"},
+    {"casualty_type", "3020100"}, {"case_severity", "3030100"}, {"primary_body_part", "3040100"},
+    {"taken_to", "3040200"},      {"assignment", "3050100"},
 };
 
 // The table's kind: its name without the prefix of its file set.
@@ -47,8 +48,7 @@ std::string key_expression(std::string_view base_key, std::size_t digits, const 
   auto digit = [&](int n) { return "substr(" + value + ", " + std::to_string(n) + ", 1)"; };
   if (digits == 1) return "'" + base + "'";
   if (digits == 2) {
-    return "'" + base.substr(0, 5) + "' || CASE WHEN " + digit(1) + " = '0' THEN 'X0' ELSE " + digit(1) +
-           " || '0' END";
+    return "'" + base.substr(0, 5) + "' || CASE WHEN " + digit(1) + " = '0' THEN 'X0' ELSE " + digit(1) + " || '0' END";
   }
   return "'" + base.substr(0, 4) + "' || CASE WHEN " + digit(1) + " = '0' THEN 'X' ELSE " + digit(1) +
          " END || CASE WHEN " + digit(2) + " = '0' THEN 'X0' ELSE " + digit(2) + " || '0' END";

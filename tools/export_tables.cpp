@@ -176,8 +176,8 @@ bool export_code_descriptions(const std::filesystem::path& data_directory, Expor
       const std::string_view digits = trimmed(code.code);
       if (digits.empty()) continue;
       sink.add_row({std::string(CODE_DESCRIPTION_FILE), std::to_string(n + 1),
-                    std::string(trimmed_right(record.code_table_key)), std::to_string(slot + 1),
-                    std::string(digits), std::string(trimmed_right(code.description))});
+                    std::string(trimmed_right(record.code_table_key)), std::to_string(slot + 1), std::string(digits),
+                    std::string(trimmed_right(code.description))});
     }
   }
   sink.end_table();
@@ -214,8 +214,8 @@ bool export_report_summaries(const std::filesystem::path& data_directory, std::s
                      std::string(trimmed_right(r.table_key)), std::string(trimmed_right(r.second_table_key))};
     for (long double value : {r.double_1, r.double_2, r.double_3, r.double_4})
       row.push_back(real_text(static_cast<double>(value)));
-    for (double value : {r.single_1, r.single_2, r.single_3, r.single_4, r.single_5, r.single_6, r.single_7,
-                         r.single_8})
+    for (double value :
+         {r.single_1, r.single_2, r.single_3, r.single_4, r.single_5, r.single_6, r.single_7, r.single_8})
       row.push_back(real_text(value));
     row.push_back(std::string(trimmed_right(r.unused)));
     sink.add_row(row);

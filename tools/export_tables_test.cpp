@@ -234,8 +234,8 @@ TEST_F(ExportTablesTest, ReportSummariesWithTheirFiguresAsReals) {
   ASSERT_NE(prior, nullptr);
   ASSERT_EQ(prior->rows.size(), 1u);
   EXPECT_EQ(prior->columns.size(), 18u);
-  const ExportRow expected = {"ZKR04010.DAT", "1", "0111", "1052110", "", "12.5", "0", "0", "0",
-                              "0",            "0", "0",    "0",       "0", "0",    "0", "3", ""};
+  const ExportRow expected = {
+      "ZKR04010.DAT", "1", "0111", "1052110", "", "12.5", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "3", ""};
   EXPECT_EQ(prior->rows[0], expected);
   for (const char* real : {"double_1", "single_8"}) {
     for (const ExportColumn& column : prior->columns) {

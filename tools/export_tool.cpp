@@ -32,8 +32,7 @@ class CountingSink final : public ExportSink {
 };
 
 std::string summary(const CountingSink& counts, const std::string& where) {
-  return "exported " + std::to_string(counts.tables) + " tables, " + std::to_string(counts.rows) + " rows, to " +
-         where;
+  return "exported " + std::to_string(counts.tables) + " tables, " + std::to_string(counts.rows) + " rows, to " + where;
 }
 
 }  // namespace

@@ -22,9 +22,12 @@ std::string quoted_identifier(std::string_view name) {
 
 std::string_view type_name(ColumnType type) {
   switch (type) {
-    case ColumnType::integer: return "INTEGER";
-    case ColumnType::real: return "REAL";
-    case ColumnType::text: return "TEXT";
+    case ColumnType::integer:
+      return "INTEGER";
+    case ColumnType::real:
+      return "REAL";
+    case ColumnType::text:
+      return "TEXT";
   }
   return "TEXT";
 }
@@ -109,8 +112,8 @@ void SqliteExport::add_row(const ExportRow& row) {
     } else if (column_types_[i] == ColumnType::real && read_whole(*row[i], real)) {
       status = sqlite3_bind_double(insert_, parameter, real);
     } else {
-      status = sqlite3_bind_text(insert_, parameter, row[i]->data(), static_cast<int>(row[i]->size()),
-                                 SQLITE_TRANSIENT);
+      status =
+          sqlite3_bind_text(insert_, parameter, row[i]->data(), static_cast<int>(row[i]->size()), SQLITE_TRANSIENT);
     }
     if (status != SQLITE_OK) fail("cannot bind a value");
   }

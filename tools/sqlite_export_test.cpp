@@ -49,9 +49,9 @@ TEST(SqliteExport, TypedColumnsValuesAndNulls) {
   database.end_table();
   database.commit();
 
-  EXPECT_EQ(query(dir / "out.db", "SELECT * FROM things ORDER BY rowid"),
-            (std::vector<std::string>{"text:A, \"B\" integer:12 real:2.5", "null: integer:7 null:",
-                                      "text: text:1A text:x"}));
+  EXPECT_EQ(
+      query(dir / "out.db", "SELECT * FROM things ORDER BY rowid"),
+      (std::vector<std::string>{"text:A, \"B\" integer:12 real:2.5", "null: integer:7 null:", "text: text:1A text:x"}));
   EXPECT_EQ(query(dir / "out.db", "SELECT name, type FROM pragma_table_info('things') ORDER BY cid"),
             (std::vector<std::string>{"text:name text:TEXT", "text:count text:INTEGER", "text:ratio text:REAL"}));
   EXPECT_EQ(query(dir / "out.db", "SELECT count(*) FROM empty"), (std::vector<std::string>{"integer:0"}));
