@@ -17,7 +17,7 @@ constexpr int REPORT_NUMBER_WIDTH = static_cast<int>(REPORT_NUMBER_LENGTH);
 
 std::string joined(const std::vector<std::string>& problems) {
   std::string text;
-  for (const std::string& problem : problems) text += (text.empty() ? "" : "\n") + problem;
+  for (const std::string& problem : problems) text += (text.empty() ? "" : "; ") + problem;
   return text;
 }
 

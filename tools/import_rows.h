@@ -44,7 +44,7 @@ struct ImportBatch {
   std::vector<CommentPageRecord> comment_pages;
 };
 
-// The problems found, each one line naming the file, the line and (where
+// The problems found (joined by "; " in what()), each naming the file, the line and (where
 // there is one) the column: "incidents.csv line 3 column alarm_time: ...".
 class ImportRejected : public std::runtime_error {
  public:

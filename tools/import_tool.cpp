@@ -46,7 +46,7 @@ ImportSource read_source(const std::filesystem::path& path) {
   try {
     return {path.filename().string(), read_csv_file(path)};
   } catch (const CsvSyntaxError& error) {
-    throw ToolRefused(std::string(error.what()) + "\n" + std::string(NOTHING_CHANGED));
+    throw ToolRefused(std::string(error.what()) + "; " + std::string(NOTHING_CHANGED));
   }
 }
 
@@ -187,7 +187,7 @@ std::string run_import(const std::filesystem::path& data_directory, const Import
     // before anything is added to them.
     batch = check_import(files, existing_keys(read_installed_working_files(data_directory)));
   } catch (const ImportRejected& rejected) {
-    throw ToolRefused(std::string(rejected.what()) + "\n" + std::string(NOTHING_CHANGED));
+    throw ToolRefused(std::string(rejected.what()) + "; " + std::string(NOTHING_CHANGED));
   }
   if (batch.incidents.empty() && batch.civilian_casualties.empty() && batch.fire_service_casualties.empty() &&
       batch.comment_pages.empty()) {

@@ -176,7 +176,7 @@ TEST_F(ImportTool, RowsThatDoNotFitAreNamedByFileLineAndColumnAndChangeNothing) 
     } catch (const ToolRefused& refused) {
       const std::string what = refused.what();
       EXPECT_NE(what.find(c.message), std::string::npos) << what;
-      EXPECT_TRUE(what.ends_with("\nimport changed nothing")) << what;
+      EXPECT_TRUE(what.ends_with("; import changed nothing")) << what;
     }
     EXPECT_TRUE(snapshot(installation_.path()) == before);
   }
@@ -191,8 +191,8 @@ TEST_F(ImportTool, EveryProblemIsNamedNotOnlyTheFirst) {
     ADD_FAILURE() << "imported";
   } catch (const ToolRefused& refused) {
     EXPECT_EQ(std::string(refused.what()),
-              "incidents.csv line 2 column incident_month: \"123\" is longer than the field's 2 characters\n"
-              "incidents.csv line 3 column alarm_time: \"99999\" has more than the field's 4 digits\n"
+              "incidents.csv line 2 column incident_month: \"123\" is longer than the field's 2 characters; "
+              "incidents.csv line 3 column alarm_time: \"99999\" has more than the field's 4 digits; "
               "import changed nothing");
   }
 }
