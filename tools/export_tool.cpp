@@ -1,7 +1,7 @@
 #include "tools/export_tool.h"
 
 #include "foundation/commit_journal.h"
-#include "records/master_information_record.h"
+#include "records/entry_counts_record.h"
 #include "tools/csv_export.h"
 #include "tools/sqlite_export.h"
 
@@ -53,8 +53,10 @@ ExportRequest parse_export_arguments(const std::vector<std::string>& arguments) 
 
 std::string run_export(const std::filesystem::path& data_directory, const ExportRequest& request) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(data_directory / FDMAST_FILE, error)) {
-    throw ToolRefused("there is no installation here (" + std::string(FDMAST_FILE) +
+  // An installation made without the master information has no FDMAST.DAT
+  // yet; its control file is always there.
+  if (!std::filesystem::is_regular_file(data_directory / EOD04_FILE, error)) {
+    throw ToolRefused("there is no installation here (" + std::string(EOD04_FILE) +
                       " is missing); make one with firedesk init");
   }
   if (std::filesystem::exists(std::filesystem::symlink_status(data_directory / COMMIT_JOURNAL_FILE, error))) {

@@ -102,6 +102,15 @@ TEST_F(ExportToolTest, CsvOfTheSameTables) {
   EXPECT_NE(comments.find(",\"SMOKE, \"\"HEAVY\"\"\","), std::string::npos) << comments;
 }
 
+TEST(ExportTool, AnInstallationWithoutItsMasterInformationYetIsExported) {
+  TempDirectory data;
+  TempDirectory out;
+  run_init(data.path(), InitRequest{});
+  run_export(data.path(), {out / "fd.db", {}});
+  EXPECT_EQ(first_column(out / "fd.db", "SELECT count(*) FROM incidents"), (std::vector<std::string>{"0"}));
+  EXPECT_TRUE(first_column(out / "fd.db", "SELECT name FROM sqlite_master WHERE name = 'department'").empty());
+}
+
 TEST_F(ExportToolTest, RefusesWithoutAnInstallationOrWithAnInterruptedStep) {
   TempDirectory empty;
   EXPECT_THROW(run_export(empty.path(), {out_ / "fd.db", {}}), ToolRefused);
