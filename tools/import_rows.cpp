@@ -1,5 +1,6 @@
 #include "tools/import_rows.h"
 
+#include <algorithm>
 #include <span>
 #include <unordered_map>
 
@@ -105,9 +106,22 @@ std::vector<ReadRow<Record>> read_rows(const ImportSource& source, std::string_v
       continue;
     }
     std::fill(texts.begin(), texts.end(), std::string());
-    for (std::size_t column = 0; column < header.size(); ++column) {
-      if (field_of_column[column] != EXPORT_ONLY) texts[field_of_column[column]] = row.values[column];
+    bool printable = true;
+    for (std::size_t column = 0; column < header.size() && printable; ++column) {
+      if (field_of_column[column] == EXPORT_ONLY) continue;
+      const std::string& value = row.values[column];
+      // The files hold printable ASCII alone: a line end or a tab in an
+      // address would break the printouts and the transfer lines, and the
+      // bytes of a letter outside ASCII would print as two others.
+      if (!std::all_of(value.begin(), value.end(), [](char c) { return c >= ' ' && c <= '~'; })) {
+        problems.add(file, row.line, header[column],
+                     "holds a character the data files cannot hold (a line end, a tab, or a letter outside ASCII)");
+        printable = false;
+        continue;
+      }
+      texts[field_of_column[column]] = value;
     }
+    if (!printable) continue;
     Record record;
     try {
       set_field_texts(record, std::span<const std::string>(texts));

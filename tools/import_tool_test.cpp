@@ -130,6 +130,14 @@ TEST_F(ImportTool, RowsThatDoNotFitAreNamedByFileLineAndColumnAndChangeNothing) 
       {"a column twice",
        {{"incidents.csv", "report_number,shift,shift\n00200100,A,B\n"}},
        "incidents.csv line 1 column shift: the column is named twice"},
+      {"a line end in a text",
+       {{"incidents.csv", "report_number,incident_address\n00200100,\"12 MAIN\nST\"\n"}},
+       "incidents.csv line 2 column incident_address: holds a character the data files cannot hold (a line end, a "
+       "tab, or a letter outside ASCII)"},
+      {"a letter outside ASCII",
+       {{"incidents.csv", "report_number,occupant_name\n00200100,JOS\xc3\x89\n"}},
+       "incidents.csv line 2 column occupant_name: holds a character the data files cannot hold (a line end, a "
+       "tab, or a letter outside ASCII)"},
       {"a header missing", {{"incidents.csv", ""}}, "incidents.csv line 1: no header line naming the columns"},
       {"a key column missing",
        {{"incidents.csv", "shift\nA\n"}},
