@@ -31,3 +31,9 @@ echo "== BACKREST: a back-up onto diskettes of 1,200 K and its restore, 50,000 a
 echo
 echo "== YTDPURGE over 600,000 and 1,200,000 year-to-date incidents with their casualties, against cp of the history files"
 "$build/bench/ytdpurge_bench" "$build/firedesk"
+echo
+echo "== export of 100,000 and 200,000 incidents to SQLite and CSV, against sqlite3's .import of the same CSV"
+"$build/bench/export_bench"
+echo
+echo "== import of that CSV into a new installation, against sqlite3's .import of the same files"
+"$build/bench/import_bench"
