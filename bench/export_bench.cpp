@@ -11,25 +11,16 @@
 #include <iostream>
 #include <string>
 
+#include "bench/command_timing.h"
 #include "tools/export_tool.h"
 #include "tools/installation.h"
 #include "tools/sample_tool.h"
 
 namespace {
 
-constexpr int RUNS = 3;
+using firedesk::bench::best_of;
 
-double best_of(const std::function<void()>& prepare, const std::function<void()>& run) {
-  double best = 1e9;
-  for (int i = 0; i < RUNS; ++i) {
-    prepare();
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count());
-  }
-  return best;
-}
+
 
 struct Timings {
   double sqlite;

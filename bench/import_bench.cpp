@@ -13,6 +13,7 @@
 #include <iostream>
 #include <string>
 
+#include "bench/command_timing.h"
 #include "foundation/printer.h"
 #include "tools/export_tool.h"
 #include "tools/import_tool.h"
@@ -21,20 +22,10 @@
 
 namespace {
 
-constexpr int RUNS = 3;
+using firedesk::bench::best_of;
+
 constexpr const char* TABLES[] = {"incidents", "civilian_casualties", "fire_service_casualties", "comment_pages"};
 
-double best_of(const std::function<void()>& prepare, const std::function<void()>& run) {
-  double best = 1e9;
-  for (int i = 0; i < RUNS; ++i) {
-    prepare();
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count());
-  }
-  return best;
-}
 
 // The edit list of a month without problems is empty; whatever is printed
 // is dropped.

@@ -30,9 +30,10 @@ repeated to the record length of NAME, so that the first characters, the
 key, of records 2 to 9 sort after those of 10 and more. Directories are
 created as needed.
 """
-import math
 import os
 import sys
+
+from diskette_set_files import mbf_single, piece, tagged_records, write
 
 # Record length and index key length of each file BACKREST copies.
 FILES = {
@@ -42,37 +43,8 @@ FILES = {
 }
 
 
-def mbf_single(value):
-    """Microsoft Binary Format single: three mantissa bytes low first (the
-    sign in the top bit of the highest), then the exponent byte, 0 for 0."""
-    if value == 0:
-        return bytes(4)
-    fraction, exponent = math.frexp(abs(value))
-    mantissa = round(fraction * (1 << 24))
-    if mantissa == 1 << 24:
-        mantissa >>= 1
-        exponent += 1
-    mantissa &= (1 << 23) - 1
-    if value < 0:
-        mantissa |= 1 << 23
-    return mantissa.to_bytes(3, "little") + bytes([exponent + 128])
-
-
 def record_list(name, first, through, tag):
-    length = FILES[name][0]
-    out = []
-    for i in range(int(first), int(through) + 1):
-        unit = f"{i}:{tag}:{name}:"
-        out.append((unit * (length // len(unit) + 1))[:length].encode("ascii"))
-    return out
-
-
-def write(path, data):
-    directory = os.path.dirname(path)
-    if directory:
-        os.makedirs(directory, exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(data)
+    return tagged_records(name, FILES[name][0], first, through, tag)
 
 
 def main(description):
@@ -87,12 +59,9 @@ def main(description):
                 write(path, b"".join(record_list(name, first, through, tag)))
             elif command == "piece":
                 directory, name, set_date, number, last, first, through, tag = words[1:]
-                length = FILES[name][0]
-                header = mbf_single(int(set_date)) + mbf_single(int(number))
-                header += mbf_single(-1 if last == "last" else 0)
-                header += b" " * (length - len(header))
                 body = b"".join(record_list(name, first, through, tag))
-                write(os.path.join(directory, name[: name.rindex(".")] + ".BUP"), header + body)
+                write(os.path.join(directory, name[: name.rindex(".")] + ".BUP"),
+                      piece(FILES[name][0], set_date, number, last, body))
             elif command == "index":
                 path, name, first, through, tag = words[1:]
                 key_length = FILES[name][1]

@@ -24,9 +24,10 @@ Record i of a file named NAME, with tag TAG, is the text "i:TAG:NAME:"
 repeated to the record length of NAME, so that every record of every file
 and month differs. Directories are created as needed.
 """
-import math
 import os
 import sys
+
+from diskette_set_files import mbf_single, piece, tagged_records, write
 
 RECORD_LENGTHS = {
     "HST04001.DAT": 450, "HST04001.IDX": 16,
@@ -36,37 +37,8 @@ RECORD_LENGTHS = {
 }
 
 
-def mbf_single(value):
-    """Microsoft Binary Format single: three mantissa bytes low first (the
-    sign in the top bit of the highest), then the exponent byte, 0 for 0."""
-    if value == 0:
-        return bytes(4)
-    fraction, exponent = math.frexp(abs(value))
-    mantissa = round(fraction * (1 << 24))
-    if mantissa == 1 << 24:
-        mantissa >>= 1
-        exponent += 1
-    mantissa &= (1 << 23) - 1
-    if value < 0:
-        mantissa |= 1 << 23
-    return mantissa.to_bytes(3, "little") + bytes([exponent + 128])
-
-
 def records(name, first, through, tag):
-    length = RECORD_LENGTHS[name]
-    out = b""
-    for i in range(int(first), int(through) + 1):
-        unit = f"{i}:{tag}:{name}:"
-        out += (unit * (length // len(unit) + 1))[:length].encode("ascii")
-    return out
-
-
-def write(path, data):
-    directory = os.path.dirname(path)
-    if directory:
-        os.makedirs(directory, exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(data)
+    return b"".join(tagged_records(name, RECORD_LENGTHS[name], first, through, tag))
 
 
 def main(description):
@@ -78,11 +50,8 @@ def main(description):
             command = words[0]
             if command == "piece":
                 directory, name, set_date, number, last, first, through, tag = words[1:]
-                length = RECORD_LENGTHS[name]
-                header = mbf_single(int(set_date)) + mbf_single(int(number))
-                header += mbf_single(-1 if last == "last" else 0)
-                header += b" " * (length - len(header))
-                write(os.path.join(directory, name), header + records(name, first, through, tag))
+                write(os.path.join(directory, name),
+                      piece(RECORD_LENGTHS[name], set_date, number, last, records(name, first, through, tag)))
             elif command == "file":
                 path, name, first, through, tag = words[1:]
                 write(path, records(name, first, through, tag))
