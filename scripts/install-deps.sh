@@ -3,7 +3,8 @@
 # any is missing. Quiet and quick when everything is there.
 set -euo pipefail
 
-packages=(gcc g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev libsqlite3-dev libcsv-dev sqlite3 tmux python3)
+packages=(gcc g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev libsqlite3-dev libcsv-dev sqlite3 tmux python3
+  libhpdf-dev poppler-utils cups cups-client printer-driver-cups-pdf)
 
 missing=()
 for package in "${packages[@]}"; do
