@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "foundation/data_file_names.h"
 #include "foundation/drives.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
@@ -205,14 +206,16 @@ void FileCommit::rename(std::string_view from, std::string_view to) {
       throw std::invalid_argument(std::string(name) + " is not a file name of the data directory");
     }
   }
-  file_renames_.emplace_back(from, to);
+  // The data files keep the names they were found under, whatever their case.
+  file_renames_.emplace_back(data_file_path(directory_, from).filename().string(),
+                             data_file_path(directory_, to).filename().string());
 }
 
 void FileCommit::remove(std::string_view file_name) {
   if (!is_journal_file_name(file_name)) {
     throw std::invalid_argument(std::string(file_name) + " is not a file name of the data directory");
   }
-  removals_.emplace_back(file_name);
+  removals_.emplace_back(data_file_path(directory_, file_name).filename().string());
 }
 
 void FileCommit::commit() {

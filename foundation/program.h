@@ -7,6 +7,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/console.h"
+#include "foundation/data_file_names.h"
 #include "foundation/drives.h"
 #include "foundation/printer.h"
 
@@ -35,8 +36,8 @@ struct ProgramContext {
   Clock& clock;
   std::filesystem::path data_directory;
 
-  // A data file of the suite: NAME in the data directory.
-  std::filesystem::path data_file(std::string_view name) const { return data_directory / std::string(name); }
+  // A data file of the suite: NAME in the data directory, whatever its case.
+  std::filesystem::path data_file(std::string_view name) const { return data_file_path(data_directory, name); }
 
   // Shows the screen as it stands and waits, as the notices do.
   void pause(std::chrono::milliseconds duration) {

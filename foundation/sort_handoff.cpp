@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "foundation/data_file_names.h"
 #include "foundation/mbf.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
@@ -33,7 +34,7 @@ std::string get_text(std::string_view record, std::size_t offset, std::size_t wi
 }
 
 std::filesystem::path handoff_path(const std::filesystem::path& data_directory) {
-  return data_directory / std::string(SORT_HANDOFF_FILE);
+  return data_file_path(data_directory, SORT_HANDOFF_FILE);
 }
 
 bool file_exists(const std::filesystem::path& path) {

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "foundation/data_file_names.h"
 #include "foundation/index_file.h"
 #include "foundation/rebuild.h"
 #include "foundation/record_file.h"
@@ -32,8 +33,8 @@ void compact_deleted_file(const std::filesystem::path& data_directory, DeletedFi
   RebuildCompanions companions{[file](std::string_view record) { return normalised(file, record); }, {&sort_request}};
   if (flags) companions.committed_with.push_back(flags);
   rebuild_without_deleted(
-      data_directory / std::string(working.data_file), working.record_length,
-      data_directory / std::string(working.index_file), working.key_length,
+      data_file_path(data_directory, working.data_file), working.record_length,
+      data_file_path(data_directory, working.index_file), working.key_length,
       [file](std::string_view record) { return is_marked_deleted(file, record); },
       [file](std::string_view record) { return index_key_of(file, record); }, companions);
 }
@@ -43,7 +44,7 @@ DeletionFlags find_marked_files(const std::filesystem::path& data_directory) {
   for (std::size_t n = 0; n < DELETED_FILE_COUNT; ++n) {
     const DeletedFile file = static_cast<DeletedFile>(n);
     const WorkingFile& working = deleted_file_of(file);
-    const std::filesystem::path path = data_directory / std::string(working.data_file);
+    const std::filesystem::path path = data_file_path(data_directory, working.data_file);
     if (!std::filesystem::exists(path)) continue;
     RecordFile data(path, working.record_length);
     std::string record;
@@ -56,7 +57,7 @@ DeletionFlags find_marked_files(const std::filesystem::path& data_directory) {
 
 DeletionFlags find_unfinished_deletions(const std::filesystem::path& data_directory) {
   DeletionFlags flags;
-  const std::filesystem::path eod04_path = data_directory / std::string(EOD04_FILE);
+  const std::filesystem::path eod04_path = data_file_path(data_directory, EOD04_FILE);
   if (!std::filesystem::exists(eod04_path)) return flags;
   RecordFile eod04 = RecordFile::open_existing(eod04_path, ENTRY_COUNTS_RECORD_LENGTH);
   EntryCountsRecord counts;
@@ -65,7 +66,7 @@ DeletionFlags find_unfinished_deletions(const std::filesystem::path& data_direct
     const WorkingFile& working = deleted_file_of(static_cast<DeletedFile>(n));
     std::error_code error;
     const std::uintmax_t index_bytes =
-        std::filesystem::file_size(data_directory / std::string(working.index_file), error);
+        std::filesystem::file_size(data_file_path(data_directory, working.index_file), error);
     if (error) continue;
     const std::uintmax_t entries = index_bytes / index_record_length(working.key_length);
     flags.marked[n] = whole_count(counts.values[working.count_value]) < entries;

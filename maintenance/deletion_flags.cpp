@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "foundation/data_file_names.h"
 #include "foundation/record_file.h"
 
 namespace firedesk {
@@ -43,7 +44,7 @@ std::optional<DeletionFlags> decode_deletion_flags(std::string_view text) {
 }
 
 std::optional<DeletionFlags> read_deletion_flags(const std::filesystem::path& data_directory) {
-  std::optional<ReadableFile> file = ReadableFile::open_if_present(data_directory / DELETION_FLAGS_FILE);
+  std::optional<ReadableFile> file = ReadableFile::open_if_present(data_file_path(data_directory, DELETION_FLAGS_FILE));
   if (!file) return std::nullopt;
   std::string text(MOST_READ, '\0');
   std::size_t length = 0;
@@ -57,7 +58,7 @@ std::optional<DeletionFlags> read_deletion_flags(const std::filesystem::path& da
 }
 
 ReplacementFile prepare_deletion_flags(const std::filesystem::path& data_directory, const DeletionFlags& flags) {
-  ReplacementFile replacement(data_directory / DELETION_FLAGS_FILE, DELETION_FLAGS_LINE_LENGTH);
+  ReplacementFile replacement(data_file_path(data_directory, DELETION_FLAGS_FILE), DELETION_FLAGS_LINE_LENGTH);
   replacement.file().write(1, encode_deletion_flags(flags));
   replacement.flush();
   return replacement;

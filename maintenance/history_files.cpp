@@ -1,5 +1,6 @@
 #include "maintenance/history_files.h"
 
+#include "foundation/data_file_names.h"
 #include "foundation/index_file.h"
 #include "foundation/platform_error.h"
 #include "records/casualty_records.h"
@@ -21,8 +22,9 @@ RecordFile open_history_file(const std::filesystem::path& path, std::size_t reco
 
 HistoryFile::HistoryFile(const std::filesystem::path& data_directory, std::string_view name, std::size_t record_length,
                          std::size_t key_length, std::uint32_t entry_count)
-    : data_(open_history_file(data_directory / (std::string(name) + ".DAT"), record_length)),
-      index_(open_history_file(data_directory / (std::string(name) + ".IDX"), index_record_length(key_length))),
+    : data_(open_history_file(data_file_path(data_directory, std::string(name) + ".DAT"), record_length)),
+      index_(open_history_file(data_file_path(data_directory, std::string(name) + ".IDX"),
+                               index_record_length(key_length))),
       key_length_(key_length),
       entry_count_(entry_count) {}
 
@@ -71,7 +73,7 @@ HistoryFiles::HistoryFiles(const std::filesystem::path& data_directory, const En
                               CASUALTY_INDEX_KEY_LENGTH, whole_count(counts.values[fire_service_casualty_count])) {}
 
 EntryCountsRecord read_history_entry_counts(const std::filesystem::path& data_directory) {
-  RecordFile eodh04 = open_history_file(data_directory / std::string(EODH04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
+  RecordFile eodh04 = open_history_file(data_file_path(data_directory, EODH04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
   return decode_entry_counts(eodh04.read_required(1));
 }
 

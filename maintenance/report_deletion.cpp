@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/commit_journal.h"
+#include "foundation/data_file_names.h"
 #include "foundation/index_file.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
@@ -26,7 +27,7 @@ struct MarkedRecords {
 MarkedRecords mark_dependents(const std::filesystem::path& data_directory, DeletedFile file,
                               std::string_view report_number) {
   const WorkingFile& working = deleted_file_of(file);
-  const std::filesystem::path path = data_directory / std::string(working.data_file);
+  const std::filesystem::path path = data_file_path(data_directory, working.data_file);
   MarkedRecords marked;
   if (!std::filesystem::exists(path)) return marked;
   RecordFile data(path, working.record_length);
@@ -48,12 +49,12 @@ MarkedRecords mark_dependents(const std::filesystem::path& data_directory, Delet
 
 std::optional<CurrentReport> find_current_report(const std::filesystem::path& data_directory,
                                                  std::string_view report_number) {
-  RecordFile index(data_directory / std::string(INCIDENT_FILE.index_file),
+  RecordFile index(data_file_path(data_directory, INCIDENT_FILE.index_file),
                    index_record_length(INCIDENT_FILE.key_length));
   const IndexSearchResult found =
       find_index_entry(index, index.record_count(), report_number, INCIDENT_FILE.key_length);
   if (!found.found) return std::nullopt;
-  RecordFile incidents(data_directory / std::string(INCIDENT_FILE.data_file), INCIDENT_FILE.record_length);
+  RecordFile incidents(data_file_path(data_directory, INCIDENT_FILE.data_file), INCIDENT_FILE.record_length);
   std::string record;
   const std::string entry = "the entry of " + std::string(report_number) + " in " +
                             std::string(INCIDENT_FILE.index_file) + " names record " +
@@ -91,7 +92,7 @@ DeletionFlags delete_report(const std::filesystem::path& data_directory, const C
   if (!marks_anything) return flags;
 
   ReplacementFile counts =
-      updated_entry_counts(data_directory / std::string(EOD04_FILE), [&](EntryCountsRecord& record) {
+      updated_entry_counts(data_file_path(data_directory, EOD04_FILE), [&](EntryCountsRecord& record) {
         for (std::size_t file = 0; file < DELETED_FILE_COUNT; ++file) {
           record.values[WORKING_FILES[file].count_value] -= static_cast<double>(marked[file].records.size());
         }
@@ -101,7 +102,7 @@ DeletionFlags delete_report(const std::filesystem::path& data_directory, const C
   for (std::size_t file = 0; file < DELETED_FILE_COUNT; ++file) {
     if (marked[file].records.empty()) continue;
     const WorkingFile& working = WORKING_FILES[file];
-    files.emplace_back(data_directory / std::string(working.data_file), working.record_length,
+    files.emplace_back(data_file_path(data_directory, working.data_file), working.record_length,
                        ReplacementFile::Start::from_current_contents);
     for (const auto& [number, bytes] : marked[file].records) files.back().file().write(number, bytes);
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "foundation/data_file_names.h"
 #include "foundation/index_file.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_appender.h"
@@ -61,9 +62,9 @@ class KeptFileWriter {
  public:
   KeptFileWriter(const std::filesystem::path& directory, const YearToDateHistoryFile& file)
       : file_(file),
-        data_(ReplacementFile::with_temporary(directory / std::string(file.data_file),
-                                              directory / std::string(file.work_file), file.record_length)),
-        index_(directory / std::string(file.index_file), index_record_length(file.key_length)),
+        data_(ReplacementFile::with_temporary(data_file_path(directory, file.data_file),
+                                              data_file_path(directory, file.work_file), file.record_length)),
+        index_(data_file_path(directory, file.index_file), index_record_length(file.key_length)),
         data_out_(data_.file()),
         index_out_(index_.file()) {}
 
@@ -107,7 +108,7 @@ void add_to(std::vector<ReplacementFile>& out, std::pair<ReplacementFile, Replac
 // Keeps every incident report dated after the purge date.
 KeptReports purge_incidents(const std::filesystem::path& directory, int purge_date, std::vector<ReplacementFile>& out) {
   const YearToDateHistoryFile& file = YEAR_TO_DATE_HISTORY[0];
-  const RecordImage records = records_of(directory / std::string(file.data_file), file.record_length);
+  const RecordImage records = records_of(data_file_path(directory, file.data_file), file.record_length);
   KeptFileWriter writer(directory, file);
   KeptReports kept(records.record_count());
   IncidentMasterRecord incident;
@@ -131,7 +132,7 @@ KeptReports purge_incidents(const std::filesystem::path& directory, int purge_da
 template <class Decode, class Encode>
 void purge_casualties(const std::filesystem::path& directory, const YearToDateHistoryFile& file,
                       const KeptReports& kept, Decode decode, Encode encode, std::vector<ReplacementFile>& out) {
-  const RecordImage records = records_of(directory / std::string(file.data_file), file.record_length);
+  const RecordImage records = records_of(data_file_path(directory, file.data_file), file.record_length);
   KeptFileWriter writer(directory, file);
   for (std::uint32_t n = 1; n <= records.record_count(); ++n) {
     const auto casualty = decode(*records.record(n));

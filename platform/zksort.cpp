@@ -12,12 +12,13 @@
 #include <system_error>
 #include <vector>
 
+#include "foundation/data_file_names.h"
 #include "foundation/drives.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
+#include "foundation/regular_file.h"
 #include "foundation/sort_handoff.h"
 #include "platform/program_registry.h"
-#include "foundation/regular_file.h"
 
 namespace firedesk {
 namespace {
@@ -155,7 +156,7 @@ void finish_interrupted_sort(const std::filesystem::path& data_directory) {
   // A record that returns to a menu asks for no sort (length 0, or no file).
   if (!request || request->sort_record_length == 0 || request->sort_file_name.empty()) return;
   if (sort_request_problem(*request)) return;
-  const std::filesystem::path file = data_directory / request->sort_file_name;
+  const std::filesystem::path file = data_file_path(data_directory, request->sort_file_name);
   const auto record_length = static_cast<std::size_t>(request->sort_record_length);
   std::error_code error;
   if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error))) return;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "foundation/data_file_names.h"
 #include "foundation/index_file.h"
 #include "foundation/platform_error.h"
 
@@ -14,8 +15,8 @@ CodeDescriptionFiles prepare_code_description_files(const std::filesystem::path&
                         std::to_string(records.size()) + " records do not fit its index");
   }
   CodeDescriptionFiles files{
-      ReplacementFile(data_directory / std::string(CODE_DESCRIPTION_FILE), CODE_DESCRIPTION_RECORD_LENGTH),
-      ReplacementFile(data_directory / std::string(CODE_DESCRIPTION_INDEX_FILE),
+      ReplacementFile(data_file_path(data_directory, CODE_DESCRIPTION_FILE), CODE_DESCRIPTION_RECORD_LENGTH),
+      ReplacementFile(data_file_path(data_directory, CODE_DESCRIPTION_INDEX_FILE),
                       index_record_length(CODE_TABLE_KEY_LENGTH)),
       0};
   for (const CodeDescriptionRecord& record : records) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/data_file_names.h"
 #include "foundation/index_file.h"
 #include "foundation/text.h"
 #include "records/entry_counts_record.h"
@@ -9,8 +10,8 @@
 namespace firedesk {
 
 CodeDescriptionTable::CodeDescriptionTable(const std::filesystem::path& data_directory, std::uint32_t entry_count)
-    : data_(data_directory / std::string(CODE_DESCRIPTION_FILE), CODE_DESCRIPTION_RECORD_LENGTH),
-      index_(data_directory / std::string(CODE_DESCRIPTION_INDEX_FILE), index_record_length(CODE_TABLE_KEY_LENGTH)),
+    : data_(data_file_path(data_directory, CODE_DESCRIPTION_FILE), CODE_DESCRIPTION_RECORD_LENGTH),
+      index_(data_file_path(data_directory, CODE_DESCRIPTION_INDEX_FILE), index_record_length(CODE_TABLE_KEY_LENGTH)),
       // A description that cannot be found prints as nothing, so an entry
       // count larger than the index (files copied from elsewhere) only
       // limits the search to the entries there are.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "foundation/data_file_names.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
 #include "foundation/replacement_file.h"
@@ -111,8 +112,9 @@ std::optional<std::vector<std::string>> read_quoted_line(const std::filesystem::
 }
 
 ReplacementFile prepare_report_date_range(const std::filesystem::path& data_directory, const ReportDateRange& range) {
-  return prepare_quoted_line(data_directory / REPORT_DATES_FILE, {range.from_month, range.from_day, range.from_year,
-                                                                  range.to_month, range.to_day, range.to_year});
+  return prepare_quoted_line(
+      data_file_path(data_directory, REPORT_DATES_FILE),
+      {range.from_month, range.from_day, range.from_year, range.to_month, range.to_day, range.to_year});
 }
 
 void write_report_date_range(const std::filesystem::path& data_directory, const ReportDateRange& range) {
@@ -121,7 +123,7 @@ void write_report_date_range(const std::filesystem::path& data_directory, const 
 }
 
 std::optional<ReportDateRange> read_report_date_range(const std::filesystem::path& data_directory) {
-  const std::filesystem::path path = data_directory / REPORT_DATES_FILE;
+  const std::filesystem::path path = data_file_path(data_directory, REPORT_DATES_FILE);
   std::optional<std::vector<std::string>> items = read_quoted_line(path);
   if (!items) return std::nullopt;
   std::vector<std::string> v = required_items(path, std::move(*items), REPORT_DATE_ITEMS);
@@ -129,11 +131,11 @@ std::optional<ReportDateRange> read_report_date_range(const std::filesystem::pat
 }
 
 void write_report_month_end(const std::filesystem::path& data_directory, const ReportMonthEnd& date) {
-  write_quoted_line(data_directory / TEST_DATE_FILE, {date.month, date.day, date.year});
+  write_quoted_line(data_file_path(data_directory, TEST_DATE_FILE), {date.month, date.day, date.year});
 }
 
 std::optional<ReportMonthEnd> read_report_month_end(const std::filesystem::path& data_directory) {
-  const std::filesystem::path path = data_directory / TEST_DATE_FILE;
+  const std::filesystem::path path = data_file_path(data_directory, TEST_DATE_FILE);
   std::optional<std::vector<std::string>> items = read_quoted_line(path);
   if (!items) return std::nullopt;
   std::vector<std::string> v = required_items(path, std::move(*items), MONTH_END_ITEMS);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/data_file_names.h"
 #include "foundation/drives.h"
 #include "foundation/platform_error.h"
 #include "records/date_files.h"
@@ -14,7 +15,7 @@ ReplacementFile prepare_drive_file(const std::filesystem::path& data_directory, 
   if (!Drives::is_drive_letter(letter)) {
     throw std::invalid_argument("drive " + std::string(1, letter) + " is not a drive A to P");
   }
-  return prepare_text_line(data_directory / DRIVE_FILE, std::string(1, letter));
+  return prepare_text_line(data_file_path(data_directory, DRIVE_FILE), std::string(1, letter));
 }
 
 void write_drive_file(const std::filesystem::path& data_directory, char letter) {
@@ -22,7 +23,7 @@ void write_drive_file(const std::filesystem::path& data_directory, char letter) 
 }
 
 std::optional<char> read_drive_file(const std::filesystem::path& data_directory) {
-  const std::filesystem::path path = data_directory / DRIVE_FILE;
+  const std::filesystem::path path = data_file_path(data_directory, DRIVE_FILE);
   const std::optional<std::vector<std::string>> items = read_quoted_line(path);
   if (!items) return std::nullopt;
   if (items->empty() || (*items)[0].size() != 1 || !Drives::is_drive_letter((*items)[0][0])) {

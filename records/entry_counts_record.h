@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/missing_control_record.h"
 #include "foundation/record_file.h"
 #include "foundation/replacement_file.h"
 
@@ -65,9 +66,13 @@ RecordStatus read_entry_counts(RecordFile& file, std::uint32_t record_number, En
 void write_entry_counts(RecordFile& file, std::uint32_t record_number, const EntryCountsRecord& record);
 
 // EOD04.DAT record 1 of an installation as stored, for a program that
-// cannot run without it. A missing file or record is a PlatformError naming
-// it, and nothing is created.
+// cannot run without it. A missing file (no installation) is a
+// PlatformError naming it; a file without record 1 throws
+// missing_working_counts(). Nothing is created.
 std::string read_installed_entry_counts(const std::filesystem::path& data_directory);
+
+// EOD04.DAT without record 1, as the operator is told of it.
+MissingControlRecord missing_working_counts();
 
 // A stored count as a number of records: rounded to the nearest whole number
 // (halves away from zero). A negative value counts as 0 records, so a search
@@ -80,8 +85,8 @@ std::uint32_t whole_count(double value);
 // `change` alters it, and all ten values are written back to record 1 of
 // the replacement. Values that `change` leaves as they were keep their bytes
 // exactly, and so do bytes 40 to 74 and the other records. A missing
-// EOD04.DAT, or one without record 1, is a PlatformError, and nothing is
-// created.
+// EOD04.DAT is a PlatformError, one without record 1 throws
+// missing_working_counts(), and nothing is created.
 ReplacementFile updated_entry_counts(const std::filesystem::path& eod04,
                                      const std::function<void(EntryCountsRecord&)>& change);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/missing_control_record.h"
 #include "foundation/record_file.h"
 
 namespace firedesk {
@@ -54,9 +55,14 @@ std::string encode_master_information(const MasterInformationRecord& record);
 RecordStatus read_master_information(RecordFile& fdmast, MasterInformationRecord& out);
 
 // The master information of an installation, for a program that cannot
-// run without it: record 1 of FDMAST.DAT in `data_directory`. A missing
-// file or record is a PlatformError naming it, and nothing is created.
+// run without it: record 1 of FDMAST.DAT in `data_directory`. Without the
+// record, or without the file (an installation made before the master
+// information was entered), it throws missing_master_information(), and
+// nothing is created.
 MasterInformationRecord read_installed_master_information(const std::filesystem::path& data_directory);
+
+// FDMAST.DAT without record 1, as the operator is told of it.
+MissingControlRecord missing_master_information();
 
 // Writes record 1 of FDMAST.DAT, creating it in an empty file. The caller
 // syncs the file when it is done with it.

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "foundation/data_file_names.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
 #include "records/working_file_check.h"
@@ -49,8 +50,9 @@ std::uint32_t kept_entry_count(const EntryCountsRecord& counts, const WorkingFil
 WorkingFileImage read_working_file(const std::filesystem::path& data_directory, const WorkingFile& file,
                                    const EntryCountsRecord& counts) {
   const std::uint32_t search_count = kept_entry_count(counts, file);
-  FileRead data = read_if_present(data_directory / std::string(file.data_file), file.record_length);
-  FileRead index = read_if_present(data_directory / std::string(file.index_file), index_record_length(file.key_length));
+  FileRead data = read_if_present(data_file_path(data_directory, file.data_file), file.record_length);
+  FileRead index =
+      read_if_present(data_file_path(data_directory, file.index_file), index_record_length(file.key_length));
   return WorkingFileImage{std::move(data.records), IndexImage(std::move(index.records), file.key_length), search_count,
                           index.trailing_bytes};
 }

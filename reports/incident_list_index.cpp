@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/data_file_names.h"
 #include "foundation/index_file.h"
 #include "records/incident_master_record.h"
 #include "records/report_indexes.h"
@@ -23,7 +24,7 @@ ReplacementFile prepare_incident_list_index(const std::filesystem::path& data_di
         record_number, INCIDENT_LIST_KEY_LENGTH);
   }
 
-  ReplacementFile index(data_directory / std::string(INCIDENT_LIST_INDEX_FILE), INCIDENT_LIST_INDEX_RECORD_LENGTH);
+  ReplacementFile index(data_file_path(data_directory, INCIDENT_LIST_INDEX_FILE), INCIDENT_LIST_INDEX_RECORD_LENGTH);
   index.file().append_records(entries);
   index.flush();
   return index;

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "foundation/data_file_names.h"
 #include "foundation/function_keys.h"
 #include "foundation/numeric_field.h"
 #include "foundation/platform_error.h"
@@ -68,7 +69,7 @@ std::string take_month_end_date(const std::filesystem::path& data_directory) {
 // The month's summaries are never created here: without them there is
 // nothing to print until the monthly report file has been made.
 std::vector<ReportSummaryRecord> read_month_summaries(const std::filesystem::path& data_directory) {
-  const std::filesystem::path path = data_directory / std::string(MONTH_SUMMARY_FILE);
+  const std::filesystem::path path = data_file_path(data_directory, MONTH_SUMMARY_FILE);
   std::error_code error;
   if (!std::filesystem::exists(path, error) && !error) {
     throw PlatformError(

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/commit_journal.h"
+#include "foundation/data_file_names.h"
 #include "foundation/index_file.h"
 #include "foundation/platform_error.h"
 #include "records/month_end_files.h"
@@ -18,11 +19,11 @@ constexpr std::size_t MONTH_END_FILE_COUNT = 17;
 
 template <typename Action>
 void for_each_month_end_file(const std::filesystem::path& data_directory, Action action) {
-  action(data_directory / std::string(TRANSFER_LINE_FILE), TRANSFER_LINE_RECORD_LENGTH);
+  action(data_file_path(data_directory, TRANSFER_LINE_FILE), TRANSFER_LINE_RECORD_LENGTH);
   for (const auto* files : {&MONTH_FILES, &CARRIED_FILES}) {
     for (const WorkingFile& file : *files) {
-      action(data_directory / std::string(file.data_file), file.record_length);
-      action(data_directory / std::string(file.index_file), index_record_length(file.key_length));
+      action(data_file_path(data_directory, file.data_file), file.record_length);
+      action(data_file_path(data_directory, file.index_file), index_record_length(file.key_length));
     }
   }
 }
@@ -68,8 +69,8 @@ void delete_month_end_files(const std::filesystem::path& data_directory) {
 
 MonthEndTable::MonthEndTable(const std::filesystem::path& data_directory, const WorkingFile& layout)
     : layout_(layout),
-      data_(data_directory / std::string(layout.data_file), layout.record_length),
-      index_(data_directory / std::string(layout.index_file), index_record_length(layout.key_length)),
+      data_(data_file_path(data_directory, layout.data_file), layout.record_length),
+      index_(data_file_path(data_directory, layout.index_file), index_record_length(layout.key_length)),
       records_(data_.file()),
       entries_(index_.file()) {}
 
@@ -89,7 +90,7 @@ void MonthEndTable::flush_into(FileCommit& commit) {
 
 MonthEndOutput::MonthEndOutput(const std::filesystem::path& data_directory)
     : data_directory_(data_directory),
-      transfer_file_(data_directory / std::string(TRANSFER_LINE_FILE), TRANSFER_LINE_RECORD_LENGTH),
+      transfer_file_(data_file_path(data_directory, TRANSFER_LINE_FILE), TRANSFER_LINE_RECORD_LENGTH),
       transfer_lines_(transfer_file_.file()) {
   for (std::size_t file = 0; file < MONTH_FILES.size(); ++file) {
     month_[file] = std::make_unique<MonthEndTable>(data_directory, MONTH_FILES[file]);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 
+#include "foundation/data_file_names.h"
 #include "foundation/platform_error.h"
 #include "foundation/regular_file.h"
 #include "records/casualty_records.h"
@@ -105,7 +106,7 @@ std::optional<std::string> read_data_file(const std::filesystem::path& path, std
 template <class Record, class Decode>
 bool export_record_file(const std::filesystem::path& data_directory, std::string_view file_name,
                         std::size_t record_length, const std::string& table, Decode decode, ExportSink& sink) {
-  const auto bytes = read_data_file(data_directory / file_name, record_length);
+  const auto bytes = read_data_file(data_file_path(data_directory, file_name), record_length);
   if (!bytes) return false;
   const RecordTableLayout layout = record_table_layout(named_fields<Record>());
   const auto& fields = named_fields<Record>();
@@ -157,7 +158,8 @@ constexpr std::array<FileSet, 5> FILE_SETS = {
 };
 
 bool export_code_descriptions(const std::filesystem::path& data_directory, ExportSink& sink) {
-  const auto bytes = read_data_file(data_directory / CODE_DESCRIPTION_FILE, CODE_DESCRIPTION_RECORD_LENGTH);
+  const auto bytes =
+      read_data_file(data_file_path(data_directory, CODE_DESCRIPTION_FILE), CODE_DESCRIPTION_RECORD_LENGTH);
   if (!bytes) return false;
   sink.begin_table("code_descriptions", {{std::string(SOURCE_FILE_COLUMN), ColumnType::text},
                                          {std::string(RECORD_NUMBER_COLUMN), ColumnType::integer},
@@ -195,7 +197,7 @@ std::string real_text(double value) {
 // The report summaries, laid out as records/summary_records.h gives them.
 bool export_report_summaries(const std::filesystem::path& data_directory, std::string_view file_name,
                              const std::string& table, ExportSink& sink) {
-  const auto bytes = read_data_file(data_directory / file_name, REPORT_SUMMARY_RECORD_LENGTH);
+  const auto bytes = read_data_file(data_file_path(data_directory, file_name), REPORT_SUMMARY_RECORD_LENGTH);
   if (!bytes) return false;
   std::vector<ExportColumn> columns = {{std::string(SOURCE_FILE_COLUMN), ColumnType::text},
                                        {std::string(RECORD_NUMBER_COLUMN), ColumnType::integer},

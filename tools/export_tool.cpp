@@ -1,6 +1,7 @@
 #include "tools/export_tool.h"
 
 #include "foundation/commit_journal.h"
+#include "foundation/data_file_names.h"
 #include "records/entry_counts_record.h"
 #include "tools/csv_export.h"
 #include "tools/sqlite_export.h"
@@ -55,11 +56,12 @@ std::string run_export(const std::filesystem::path& data_directory, const Export
   std::error_code error;
   // An installation made without the master information has no FDMAST.DAT
   // yet; its control file is always there.
-  if (!std::filesystem::is_regular_file(data_directory / EOD04_FILE, error)) {
+  if (!std::filesystem::is_regular_file(data_file_path(data_directory, EOD04_FILE), error)) {
     throw ToolRefused("there is no installation here (" + std::string(EOD04_FILE) +
                       " is missing); make one with firedesk init");
   }
-  if (std::filesystem::exists(std::filesystem::symlink_status(data_directory / COMMIT_JOURNAL_FILE, error))) {
+  if (std::filesystem::exists(
+          std::filesystem::symlink_status(data_file_path(data_directory, COMMIT_JOURNAL_FILE), error))) {
     throw ToolRefused("the last step of the suite was interrupted (" + std::string(COMMIT_JOURNAL_FILE) +
                       " is there); start firedesk once to finish it, then export");
   }

@@ -4,6 +4,7 @@
 #include <map>
 #include <system_error>
 
+#include "foundation/data_file_names.h"
 #include "foundation/text.h"
 #include "records/entry_counts_record.h"
 #include "records/fixed_fields.h"
@@ -166,14 +167,14 @@ ImportRequest parse_import_arguments(const std::vector<std::string>& arguments) 
 
 std::string run_import(const std::filesystem::path& data_directory, const ImportRequest& request, Printer& printer) {
   std::error_code error;
-  if (std::filesystem::file_size(data_directory / std::string(EOD04_FILE), error) < ENTRY_COUNTS_RECORD_LENGTH ||
+  if (std::filesystem::file_size(data_file_path(data_directory, EOD04_FILE), error) < ENTRY_COUNTS_RECORD_LENGTH ||
       error) {
     throw ToolRefused("there is no installation here (EOD04.DAT is missing or empty); make one with firedesk init");
   }
   // The edit heads its listing with the department's name, so the import
   // that ends with it needs the master information before it changes any
   // file.
-  if (!std::filesystem::is_regular_file(data_directory / std::string(FDMAST_FILE), error)) {
+  if (!std::filesystem::is_regular_file(data_file_path(data_directory, FDMAST_FILE), error)) {
     throw ToolRefused(
         "there is no master information here (FDMAST.DAT), which the incident edit needs; enter it "
         "with the utilities' master information or firedesk init --id ID --name NAME; " +

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "foundation/commit_journal.h"
+#include "foundation/data_file_names.h"
 #include "foundation/index_file.h"
 #include "foundation/platform_error.h"
 #include "foundation/regular_file.h"
@@ -89,7 +90,7 @@ std::vector<std::string> present(const std::filesystem::path& directory, const s
   std::vector<std::string> found;
   for (const std::string& file : files) {
     std::error_code error;
-    if (std::filesystem::exists(directory / file, error) || error) found.push_back(file);
+    if (std::filesystem::exists(data_file_path(directory, file), error) || error) found.push_back(file);
   }
   return found;
 }
@@ -112,7 +113,7 @@ std::string new_installation(const std::filesystem::path& directory, const InitR
   }
   CodeDescriptionFiles codes = prepare_code_description_files(directory, code_records(request));
 
-  ReplacementFile counts(directory / std::string(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
+  ReplacementFile counts(data_file_path(directory, EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
   EntryCountsRecord working_counts;
   working_counts.values[EntryCountValue::code_index_count] = codes.entry_count;
   write_entry_counts(counts.file(), 1, working_counts);
@@ -122,12 +123,12 @@ std::string new_installation(const std::filesystem::path& directory, const InitR
 
   std::vector<ReplacementFile> empty_files;
   for (const WorkingFile& working : WORKING_FILES) {
-    empty_files.emplace_back(directory / std::string(working.data_file), working.record_length);
-    empty_files.emplace_back(directory / std::string(working.index_file), index_record_length(working.key_length));
+    empty_files.emplace_back(data_file_path(directory, working.data_file), working.record_length);
+    empty_files.emplace_back(data_file_path(directory, working.index_file), index_record_length(working.key_length));
   }
   std::optional<ReplacementFile> master;
   if (request.master) {
-    master.emplace(directory / std::string(FDMAST_FILE), MASTER_INFORMATION_RECORD_LENGTH);
+    master.emplace(data_file_path(directory, FDMAST_FILE), MASTER_INFORMATION_RECORD_LENGTH);
     write_master_information(master->file(), *request.master);
   }
 
@@ -156,10 +157,9 @@ std::string rebuild_codes(const std::filesystem::path& directory, const InitRequ
   }
   CodeDescriptionFiles codes = prepare_code_description_files(directory, code_records(request));
   // An EOD04.DAT without record 1 stops the rebuild with nothing changed.
-  ReplacementFile counts =
-      updated_entry_counts(directory / std::string(EOD04_FILE), [&](EntryCountsRecord& record) {
-        record.values[EntryCountValue::code_index_count] = codes.entry_count;
-      });
+  ReplacementFile counts = updated_entry_counts(data_file_path(directory, EOD04_FILE), [&](EntryCountsRecord& record) {
+    record.values[EntryCountValue::code_index_count] = codes.entry_count;
+  });
 
   FileCommit commit(directory, "init: the code description files rebuilt");
   commit.replace(codes.data);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "foundation/data_file_names.h"
 #include "foundation/index_file.h"
 #include "foundation/text.h"
 #include "records/entry_counts_record.h"
@@ -100,17 +101,17 @@ SampleRequest parse_sample_arguments(const std::vector<std::string>& arguments) 
 }
 
 std::string run_sample(const std::filesystem::path& data_directory, const SampleRequest& request) {
-  const std::filesystem::path eod04 = data_directory / std::string(EOD04_FILE);
+  const std::filesystem::path eod04 = data_file_path(data_directory, EOD04_FILE);
   if (file_length(eod04) < ENTRY_COUNTS_RECORD_LENGTH) {
     throw ToolRefused("there is no installation here (EOD04.DAT is missing or empty); make one with firedesk init");
   }
   for (const WorkingFile& working : WORKING_FILES) {
-    require_whole_records(data_directory / std::string(working.data_file), working.record_length);
-    require_whole_records(data_directory / std::string(working.index_file), index_record_length(working.key_length));
+    require_whole_records(data_file_path(data_directory, working.data_file), working.record_length);
+    require_whole_records(data_file_path(data_directory, working.index_file), index_record_length(working.key_length));
   }
 
   const SampleNumbering numbering = numbering_after(
-      read_index_entries(data_directory / std::string(INCIDENT_FILE.index_file), INCIDENT_FILE.key_length));
+      read_index_entries(data_file_path(data_directory, INCIDENT_FILE.index_file), INCIDENT_FILE.key_length));
   SampleMonth month;
   try {
     month = generate_sample_month(request, numbering);

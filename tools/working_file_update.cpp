@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "foundation/commit_journal.h"
+#include "foundation/data_file_names.h"
 #include "foundation/index_file.h"
 #include "records/entry_counts_record.h"
 #include "tools/tool_errors.h"
@@ -32,9 +33,9 @@ std::vector<std::string> read_index_entries(const std::filesystem::path& path, s
 
 WorkingFileUpdate::WorkingFileUpdate(const std::filesystem::path& directory, const WorkingFile& working)
     : working_(working),
-      data_(directory / std::string(working.data_file), working.record_length,
+      data_(data_file_path(directory, working.data_file), working.record_length,
             ReplacementFile::Start::from_current_contents),
-      index_path_(directory / std::string(working.index_file)),
+      index_path_(data_file_path(directory, working.index_file)),
       entries_(read_index_entries(index_path_, working.key_length)) {
   next_record_ = data_.file().record_count() + 1;
 }
@@ -63,7 +64,7 @@ void WorkingFileUpdate::commit_into(FileCommit& commit) {
 
 void commit_working_file_updates(const std::filesystem::path& data_directory, std::vector<WorkingFileUpdate>& files,
                                  std::string_view step) {
-  ReplacementFile counts(data_directory / std::string(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH,
+  ReplacementFile counts(data_file_path(data_directory, EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH,
                          ReplacementFile::Start::from_current_contents);
   const std::string old_counts = counts.file().read_required(1);
   EntryCountsRecord working_counts = decode_entry_counts(old_counts);

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "foundation/commit_journal.h"
+#include "foundation/data_file_names.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
 #include "foundation/replacement_file.h"
@@ -34,7 +35,7 @@ std::string required_counts(RecordFile& eod04, std::uint32_t record_number) {
 }  // namespace
 
 std::string read_month_end_counts(const std::filesystem::path& data_directory) {
-  RecordFile eod04 = RecordFile::open_existing(data_directory / std::string(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
+  RecordFile eod04 = RecordFile::open_existing(data_file_path(data_directory, EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
   required_counts(eod04, CARRIED_COUNTS_RECORD);
   return required_counts(eod04, MONTH_COUNTS_RECORD);
 }
@@ -43,14 +44,14 @@ std::vector<std::string> missing_carried_files(const std::filesystem::path& data
   std::vector<std::string> missing;
   for (const WorkingFile& carried : CARRIED_FILES) {
     for (const std::string_view name : {carried.data_file, carried.index_file}) {
-      if (!file_exists(data_directory / std::string(name))) missing.emplace_back(name);
+      if (!file_exists(data_file_path(data_directory, name))) missing.emplace_back(name);
     }
   }
   return missing;
 }
 
 void reset_working_files(const std::filesystem::path& data_directory, YearToDate year_to_date) {
-  const std::filesystem::path eod04_path = data_directory / std::string(EOD04_FILE);
+  const std::filesystem::path eod04_path = data_file_path(data_directory, EOD04_FILE);
   EntryCountsRecord carried_counts;
   {
     RecordFile eod04 = RecordFile::open_existing(eod04_path, ENTRY_COUNTS_RECORD_LENGTH);

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "foundation/data_file_names.h"
 #include "foundation/index_file.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
@@ -58,17 +59,17 @@ std::vector<ReplacementFile> year_to_date_with_month_appended(const std::filesys
   for (const YearToDateFile& history : YEAR_TO_DATE_FILES) {
     const WorkingFile& month = history.month;
     ReplacementFile& data =
-        replacements.emplace_back(data_directory / std::string(history.data_file), month.record_length,
+        replacements.emplace_back(data_file_path(data_directory, history.data_file), month.record_length,
                                   ReplacementFile::Start::from_current_contents);
     const std::uint32_t records_before = data.file().record_count();
-    data.file().append_records(month_records(data_directory / std::string(month.data_file), month.record_length));
+    data.file().append_records(month_records(data_file_path(data_directory, month.data_file), month.record_length));
     data.flush();
 
     ReplacementFile& index =
-        replacements.emplace_back(data_directory / std::string(history.index_file),
+        replacements.emplace_back(data_file_path(data_directory, history.index_file),
                                   index_record_length(month.key_length), ReplacementFile::Start::from_current_contents);
     index.file().append_records(
-        renumbered_entries(data_directory / std::string(month.index_file), month.key_length, records_before));
+        renumbered_entries(data_file_path(data_directory, month.index_file), month.key_length, records_before));
     index.flush();
   }
   return replacements;
