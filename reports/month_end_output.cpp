@@ -104,7 +104,7 @@ void MonthEndOutput::write_transfer_line(const TransferLine& line) {
 
 void MonthEndOutput::keep(std::string_view record1) {
   const EntryCountsRecord record1_values = decode_entry_counts(record1);
-  ReplacementFile eod04(data_directory_ / std::string(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH,
+  ReplacementFile eod04(data_file_path(data_directory_, EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH,
                         ReplacementFile::Start::from_current_contents);
   eod04.file().write(MONTH_COUNTS_RECORD, encode_entry_counts_over(record1, counts_of(record1_values, month_)));
   eod04.file().write(CARRIED_COUNTS_RECORD, encode_entry_counts_over(record1, counts_of(record1_values, carried_)));

@@ -13,7 +13,8 @@
 #   after/      files the data directory must then hold, byte for byte
 #   absent      names of files that must not exist afterwards, one a line
 #   check       a bash script run in the data directory after the run, with
-#               FIREDESK set to the binary (optional); the scenario fails when
+#               FIREDESK set to the binary and SCENARIO to the scenario's
+#               folder (optional); the scenario fails when
 #               it fails, e.g. a query of an exported database that does not
 #               give what it should
 #   screens.txt the expected snapshots of the screen (optional)
@@ -82,7 +83,7 @@ if [ -f "$scenario/absent" ]; then
 fi
 
 if [ -f "$scenario/check" ]; then
-  (cd "$data" && FIREDESK=$firedesk bash "$scenario/check") > "$work/check.log" 2>&1 ||
+  (cd "$data" && FIREDESK=$firedesk SCENARIO=$scenario bash "$scenario/check") > "$work/check.log" 2>&1 ||
     { fail "check failed"; cat "$work/check.log" >&2; }
 fi
 
