@@ -1,5 +1,8 @@
 #include "reports/sumupdat.h"
 
+#include <optional>
+
+#include "foundation/commit_journal.h"
 #include "foundation/function_keys.h"
 #include "foundation/index_image.h"
 #include "foundation/record_file.h"
@@ -90,17 +93,27 @@ NextProgram run_sumupdat(ProgramContext& context) {
 
   const FiscalYearChoice choice = take_fiscal_year_choice(context.console);
   if (choice == FiscalYearChoice::abandon) return hand_back_to_reporter(context);
-  if (choice == FiscalYearChoice::start_new_year) {
-    RecordFile::create_empty(context.data_file(PRIOR_SUMMARY_FILE), REPORT_SUMMARY_RECORD_LENGTH);
-  }
 
   show_please_wait(context.console);
+  // A new fiscal year starts from no prior summaries. The prior year's are
+  // emptied only together with the month's summaries taking their place, so
+  // that a run stopped half-way leaves them to be asked about again.
+  const bool new_year = choice == FiscalYearChoice::start_new_year;
   RecordFile prior_file(context.data_file(PRIOR_SUMMARY_FILE), REPORT_SUMMARY_RECORD_LENGTH);
-  const RecordImage prior = RecordImage::read(prior_file);
+  const RecordImage prior =
+      new_year ? RecordImage("", REPORT_SUMMARY_RECORD_LENGTH, prior_file.path().string()) : RecordImage::read(prior_file);
   check_prior_summaries(prior);
   ReplacementFile month_summaries(context.data_file(MONTH_SUMMARY_FILE), REPORT_SUMMARY_RECORD_LENGTH);
   merge_summaries(prior, work.index, work.records, context.data_file(STAGING_SUMMARY_FILE), month_summaries.file());
-  month_summaries.commit();
+  FileCommit commit(context.data_directory, new_year ? "SUMUPDAT: the month's summaries of a new fiscal year"
+                                                     : "SUMUPDAT: the month's summaries");
+  commit.replace(month_summaries);
+  std::optional<ReplacementFile> emptied_prior;
+  if (new_year) {
+    emptied_prior.emplace(prior_file.path(), REPORT_SUMMARY_RECORD_LENGTH);
+    commit.replace(*emptied_prior);
+  }
+  commit.commit();
   return hand_back_to_reporter(context);
 }
 
