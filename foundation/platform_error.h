@@ -18,8 +18,19 @@ class PlatformError : public std::runtime_error {
   PlatformError(const std::string& what_failed, const std::string& why)
       : std::runtime_error(escape_control_characters(what_failed) + ": " + escape_control_characters(why)) {}
 
+  // The failure of a system call that gave `error_number` (an errno value):
+  // its text is the why, and the number stays for a caller that tells one
+  // failure from another (a diskette that is write-protected).
+  PlatformError(const std::string& what_failed, int error_number);
+
   // The failure of a system call, `why` taken from errno.
   static PlatformError from_errno(const std::string& what_failed);
+
+  // The errno value of a failed system call; 0 for any other failure.
+  int error_number() const { return error_number_; }
+
+ private:
+  int error_number_ = 0;
 };
 
 }  // namespace firedesk

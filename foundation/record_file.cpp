@@ -20,7 +20,7 @@ namespace {
 // Callers take errno into a local at once: building the message may
 // allocate, and that may change errno.
 [[noreturn]] void throw_errno(int error, const std::string& what_failed) {
-  throw PlatformError(what_failed, std::strerror(error));
+  throw PlatformError(what_failed, error);
 }
 
 std::string record_text(std::uint32_t record_number, const std::filesystem::path& path) {

@@ -29,7 +29,7 @@ std::string_view type_of_file(mode_t mode) {
 // change it.
 PlatformError system_failure(const std::filesystem::path& file, const std::string& what) {
   const int error = errno;
-  return PlatformError(what + " " + file.string(), std::strerror(error));
+  return PlatformError(what + " " + file.string(), error);
 }
 
 PlatformError not_regular(const std::filesystem::path& file, const std::string& what, mode_t mode) {

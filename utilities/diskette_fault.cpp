@@ -1,13 +1,15 @@
 // The screen that reports a diskette the machine cannot write or read: the
 // operator puts another diskette in (or the same one back) and goes on, or
-// abandons the run. The old suite had no answer to this; the run simply
-// ended.
+// abandons the run. DOS asked "Abort, Retry" here; the suite itself had no
+// answer, and the run simply ended.
+#include "utilities/diskette_fault.h"
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <string>
 
 #include "foundation/screen_waits.h"
-#include "utilities/diskette_fault.h"
 
 namespace firedesk {
 namespace {
@@ -32,7 +34,24 @@ std::string diskette_fault_reason(const std::exception& error) {
   return reason;
 }
 
+std::string diskette_fault_reason(DisketteFault fault, const Drives& drives, char drive, const std::exception& error) {
+  // The drive is looked at after the failure: a stick pulled out in the
+  // middle of a write fails with whatever the system said then.
+  if (!drives.is_ready(drive)) return drive_not_ready_reason(drive);
+  if (fault == DisketteFault::cannot_write) {
+    if (const auto* platform_error = dynamic_cast<const PlatformError*>(&error)) {
+      const int number = platform_error->error_number();
+      if (number == EROFS || number == EACCES || number == EPERM) return write_protected_reason(drive);
+    }
+  }
+  return diskette_fault_reason(error);
+}
+
 std::string drive_not_ready_reason(char drive) { return std::string("DRIVE ") + drive + " IS NOT READY"; }
+
+std::string write_protected_reason(char drive) {
+  return std::string("DISKETTE IN DRIVE ") + drive + " IS WRITE-PROTECTED";
+}
 
 bool ask_after_diskette_fault(Console& console, DisketteFault fault, std::string_view reason) {
   Screen& screen = console.screen();

@@ -6,9 +6,9 @@
 #include "foundation/function_keys.h"
 #include "foundation/platform_error.h"
 #include "foundation/regular_file.h"
+#include "foundation/screen_waits.h"
 #include "foundation/text.h"
 #include "foundation/text_field.h"
-#include "foundation/screen_waits.h"
 #include "utilities/diskette_fault.h"
 #include "utilities/diskette_set.h"
 
@@ -51,7 +51,7 @@ std::optional<std::string> DisketteSet::read_piece(std::string_view diskette_nam
     piece.resize(piece.size() - piece.size() % record_length);
     return piece;
   } catch (const PlatformError& error) {
-    fault = diskette_fault_reason(error);
+    fault = diskette_fault_reason(DisketteFault::cannot_read, context_.drives, drive_, error);
     return std::nullopt;
   }
 }
@@ -96,8 +96,9 @@ ReadResult DisketteSet::read_file(std::string_view diskette_name, std::size_t re
     DisketteFileHeader header = decode_diskette_file_header(*piece);
     if (header.diskette_number != 1) {
       screen.clear();
-      screen.write_at(9, 12, "WRONG DISKETTE - THIS IS DISKETTE NUMBER " +
-                                 screen_number(header.diskette_number, console.edition()));
+      screen.write_at(
+          9, 12,
+          "WRONG DISKETTE - THIS IS DISKETTE NUMBER " + screen_number(header.diskette_number, console.edition()));
       screen.write_at(11, 12, "EXPECTING DISKETTE NUMBER " + screen_number(1, console.edition()));
       screen.write_at(13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY");
       wait_after_refused_first_diskette();
@@ -144,8 +145,7 @@ ReadResult DisketteSet::read_file(std::string_view diskette_name, std::size_t re
 }
 
 DisketteSet::NextPiece DisketteSet::check_next_diskette(std::string_view diskette_name, std::size_t record_length,
-                                                        double expected_date, int expected_number,
-                                                        std::string& piece) {
+                                                        double expected_date, int expected_number, std::string& piece) {
   Console& console = context_.console;
   Screen& screen = console.screen();
   screen.clear();
@@ -178,8 +178,9 @@ DisketteSet::NextPiece DisketteSet::check_next_diskette(std::string_view diskett
     screen.clear();
     if (wrong_diskette_level == 0) {
       if (!number_right) {
-        screen.write_at(9, 11, "WRONG DISKETTE - THIS IS DISKETTE NUMBER " +
-                                   screen_number(header.diskette_number, console.edition()));
+        screen.write_at(
+            9, 11,
+            "WRONG DISKETTE - THIS IS DISKETTE NUMBER " + screen_number(header.diskette_number, console.edition()));
         screen.write_at(11, 11, "EXPECTING DISKETTE NUMBER " + screen_number(expected_number, console.edition()));
       } else {
         screen.write_at(9, 11, "WRONG DISKETTE - THIS DISKETTE IS DATED: " + shown_date(header.set_date, '/'));

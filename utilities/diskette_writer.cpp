@@ -119,7 +119,9 @@ WriteResult DisketteSet::write_file(const std::filesystem::path& source, std::si
       piece.finish(source_ended);
     } catch (const PlatformError& error) {
       remaining_capacity_ = remaining_at_start;
-      if (!ask_after_diskette_fault(context_.console, DisketteFault::cannot_write, diskette_fault_reason(error))) {
+      if (!ask_after_diskette_fault(
+              context_.console, DisketteFault::cannot_write,
+              diskette_fault_reason(DisketteFault::cannot_write, context_.drives, drive_, error))) {
         return WriteResult{CopyOutcome::abandoned, next_record - 1};
       }
       // Whatever was on the diskette that failed, this one is taken as new.
@@ -160,7 +162,9 @@ CopyOutcome DisketteSet::write_plain_file(std::string_view diskette_name, std::s
       remaining_capacity_ -= length;
       return CopyOutcome::copied;
     } catch (const PlatformError& error) {
-      if (!ask_after_diskette_fault(context_.console, DisketteFault::cannot_write, diskette_fault_reason(error))) {
+      if (!ask_after_diskette_fault(
+              context_.console, DisketteFault::cannot_write,
+              diskette_fault_reason(DisketteFault::cannot_write, context_.drives, drive_, error))) {
         return CopyOutcome::abandoned;
       }
       remaining_capacity_ = usable_capacity_;

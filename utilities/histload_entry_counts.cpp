@@ -46,7 +46,7 @@ DisketteCounts read_diskette_counts(const Drives& drives, char drive) {
     counts.record = std::move(record);
   } catch (const PlatformError& error) {
     counts.found = DisketteCounts::Found::unreadable;
-    counts.fault = diskette_fault_reason(error);
+    counts.fault = diskette_fault_reason(DisketteFault::cannot_read, drives, drive, error);
   }
   return counts;
 }

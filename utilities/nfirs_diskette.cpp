@@ -23,6 +23,7 @@
 #include "foundation/text_field.h"
 #include "records/master_information_record.h"
 #include "records/transfer_line_file.h"
+#include "utilities/diskette_fault.h"
 #include "utilities/nfirs_transfer_file.h"
 #include "utilities/toolmenu_screens.h"
 #include "utilities/transfer_index.h"
@@ -104,11 +105,15 @@ std::optional<char> ask_for_drive(Console& console) {
 }
 
 // The transfer file of the diskette in the drive now: collected in memory,
-// written out whole when the diskette is done.
+// written out whole when the diskette is done. A drive that is not ready or
+// a diskette that cannot be written is the diskette fault screen: Enter
+// writes the whole file again to the diskette then in the drive, F1
+// abandons the transfer (false) as F1 at the drive prompt does, with the
+// index left for the next one.
 class DisketteFile {
  public:
-  DisketteFile(const Drives& drives, char drive, std::string name)
-      : drives_(drives), drive_(drive), name_(std::move(name)), target_(drives.file(drive, name_)) {
+  DisketteFile(ProgramContext& context, char drive, std::string name)
+      : context_(context), drive_(drive), name_(std::move(name)) {
     contents_.reserve(static_cast<std::size_t>(LINES_PER_DISKETTE) * (TRANSFER_LINE_LENGTH + 2));
   }
 
@@ -118,41 +123,53 @@ class DisketteFile {
   }
   std::uint32_t lines() const { return lines_; }
 
-  // Writes the file of the diskette the lines were collected for.
-  void write() { write_transfer_file(target_, contents_); }
-  // Starts the next file, for the diskette the drive holds now.
+  // Writes the file of the lines collected onto the diskette in the drive.
+  bool write() {
+    return retry_diskette_step(context_.console, context_.drives, drive_, DisketteFault::cannot_write,
+                               [&] { write_transfer_file(context_.drives.file(drive_, name_), contents_); });
+  }
+  // Starts the next file, for the next diskette.
   void start_next() {
-    target_ = drives_.file(drive_, name_);
     contents_.clear();
     lines_ = 0;
   }
 
   // Whether the diskette in the drive now already holds this transfer file
-  // with data in it.
-  bool drive_holds_transfer_file() const {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(drives_.file(drive_, name_), error);
-    return !error && size > 0;
+  // with data in it; nullopt after F1 on the fault screen of a drive that is
+  // not ready.
+  std::optional<bool> drive_holds_transfer_file() const {
+    bool holds = false;
+    const bool looked = retry_diskette_step(context_.console, context_.drives, drive_, DisketteFault::cannot_read, [&] {
+      std::error_code error;
+      const std::uintmax_t size = std::filesystem::file_size(context_.drives.file(drive_, name_), error);
+      holds = !error && size > 0;
+    });
+    if (!looked) return std::nullopt;
+    return holds;
   }
 
  private:
-  const Drives& drives_;
+  ProgramContext& context_;
   char drive_;
   std::string name_;
-  std::filesystem::path target_;
   std::string contents_;
   std::uint32_t lines_ = 0;
 };
 
-void change_diskettes(Console& console, DisketteFile& file) {
+// The full diskette written and another, blank one in its place; false
+// when the operator abandons the transfer on the fault screen.
+bool change_diskettes(Console& console, DisketteFile& file) {
   Screen& screen = console.screen();
-  file.write();
+  if (!file.write()) return false;
   screen.clear();
   screen.write_at(7, 35, "DISKETTE FULL");
   screen.write_at(9, 22, "REMOVE DISKETTE AND INSERT ANOTHER");
   screen.write_at(11, 30, "PRESS RETURN WHEN READY");
   wait_for_nothing_typed(console, 23, 1);
-  while (file.drive_holds_transfer_file()) {
+  for (;;) {
+    const std::optional<bool> holds_file = file.drive_holds_transfer_file();
+    if (!holds_file) return false;
+    if (!*holds_file) break;
     screen.clear();
     screen.write_at(7, 31, "THIS IS NOT A BLANK DISKETTE");
     screen.write_at(8, 31, "REMOVE DISKETTE AND INSERT ANOTHER");
@@ -161,6 +178,7 @@ void change_diskettes(Console& console, DisketteFile& file) {
   }
   file.start_next();
   show_please_wait(console);
+  return true;
 }
 
 // The order of the lines: the record numbers that the entries of the index
@@ -265,16 +283,16 @@ void continue_nfirs_diskette(ProgramContext& context, RecordFile& fdmast) {
     screen.write_at(6, 21, "INSERT BLANK DISKETTE AND PRESS ENTER");
     wait_for_enter(console, 24, 1);
 
-    DisketteFile diskette(context.drives, *drive, *file_name);
+    DisketteFile diskette(context, *drive, *file_name);
     show_please_wait(console);
     const RecordImage line_image = RecordImage::read(*lines);
     for (const std::uint32_t line_number : line_numbers) {
       const std::string_view line = line_image.required_record(line_number);
       counter.add(line);
       diskette.add(line);
-      if (diskette.lines() == LINES_PER_DISKETTE) change_diskettes(console, diskette);
+      if (diskette.lines() == LINES_PER_DISKETTE && !change_diskettes(console, diskette)) return;
     }
-    diskette.write();
+    if (!diskette.write()) return;
   }
   remove_file(context.data_file(TRANSFER_INDEX_FILE));
   show_function_complete(console, counter.reports_transferred());

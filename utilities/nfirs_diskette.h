@@ -38,10 +38,13 @@ std::optional<NextProgram> start_nfirs_diskette(ProgramContext& context, RecordF
 //
 // Each diskette's file is written in full under a temporary name and renamed
 // into place, so a failing diskette never holds a partial file under the
-// real name. A drive that is not ready, or a diskette that cannot be written,
-// is a PlatformError; an index that does not match the lines (a missing
-// ZKR04901.RDX, another number of entries, an entry naming no line) is one
-// too, before anything is written.
+// real name. A drive that is not ready, or a diskette that is write-protected
+// or cannot be written, is the diskette fault screen: Enter writes that
+// diskette's file again, F1 returns to the month-end menu as F1 at the drive
+// prompt does, leaving ZKR04901.RDX for the next transfer (a diskette already
+// done keeps its file). An index that does not match the lines (a missing
+// ZKR04901.RDX, another number of entries, an entry naming no line) is a
+// PlatformError, before anything is written.
 void continue_nfirs_diskette(ProgramContext& context, RecordFile& fdmast);
 
 }  // namespace firedesk

@@ -180,13 +180,81 @@ TEST(NfirsDiskette, ExactlyOneDisketteOfLinesStillAsksForTheNextWhichGetsAnEmpty
   EXPECT_TRUE(rig.terminal->script_finished());
 }
 
-TEST(NfirsDiskette, ADriveWithoutADisketteFailsAndTheDataFilesStay) {
-  NfirsRig rig(month_of_lines(10).records, "<ENTER>BY<ENTER>");
-  ASSERT_EQ(rig.first_run(), hand_over("ZKSORT"));
-  rig.sort();
-  const testing::DirectorySnapshot before = data_files(rig.dir.path());
-  EXPECT_THROW(rig.second_run(), PlatformError);
-  EXPECT_EQ(data_files(rig.dir.path()), before);
+// A drive that fails under the transfer: the fault screen, then Enter with
+// the drive made ready (the transfer goes on) or F1 (it is abandoned as at
+// the drive prompt, the index kept for the next one).
+struct DriveFaultCase {
+  const char* name;
+  std::size_t lines;
+  const char* keys;
+  const char* reason;  // on the fault screen
+  bool transferred;
+};
+
+constexpr DriveFaultCase DRIVE_FAULT_CASES[] = {
+    {"no diskette in drive B, F1", 10, "<ENTER>BY<ENTER><F1>", "DRIVE B IS NOT READY", false},
+    {"no diskette in drive B, then one", 10, "<ENTER>BY<ENTER><DISK B=disk1><ENTER><ENTER>", "DRIVE B IS NOT READY",
+     true},
+    // When the first diskette is full, the drive is found empty as the next
+    // one is checked for a transfer file.
+    {"the drive empty at the next diskette, then one", 4200,
+     "<ENTER>AY<ENTER><DISK A=pulled><ENTER><DISK A=disk2><ENTER><ENTER>", "DRIVE A IS NOT READY", true},
+    {"the drive empty at the next diskette, F1", 4200, "<ENTER>AY<ENTER><DISK A=pulled><ENTER><F1>",
+     "DRIVE A IS NOT READY", false},
+};
+
+TEST(NfirsDiskette, ADriveThatIsNotReadyIsAskedForAgainOrAbandoned) {
+  for (const DriveFaultCase& test : DRIVE_FAULT_CASES) {
+    SCOPED_TRACE(test.name);
+    const Lines lines = month_of_lines(test.lines);
+    NfirsRig rig(lines.records, test.keys);
+    std::filesystem::create_directories(rig.dir / "disk2");
+    TempDirectory screens;
+    rig.terminal->write_screens_to(screens / "screens.txt");
+    ASSERT_EQ(rig.first_run(), hand_over("ZKSORT"));
+    rig.sort();
+    const testing::DirectorySnapshot before = data_files(rig.dir.path());
+    rig.second_run();
+
+    const std::string shown = read_file(screens / "screens.txt");
+    for (const char* text : {"DISKETTE CANNOT BE", test.reason, "OR PRESS 'F1' TO ABANDON THIS RUN"}) {
+      EXPECT_NE(shown.find(text), std::string::npos) << text;
+    }
+    const std::vector<std::string> expected = sorted_file_lines(lines.records);
+    if (test.transferred) {
+      EXPECT_EQ(read_file(rig.dir / "disk1" / "12345MAR.TRN"),
+                joined(expected, 0, std::min<std::size_t>(4200, test.lines)));
+      EXPECT_FALSE(std::filesystem::exists(rig.dir / TRANSFER_INDEX_FILE));
+      EXPECT_NE(rig.screen_row(7).find("REPORTS TRANSFERRED."), std::string::npos);
+    } else {
+      EXPECT_EQ(data_files(rig.dir.path()), before);
+      EXPECT_EQ(shown.find("REPORTS TRANSFERRED."), std::string::npos);
+    }
+    EXPECT_TRUE(rig.terminal->script_finished());
+  }
+}
+
+TEST(NfirsDiskette, AWriteProtectedDisketteIsNamedAndAnotherTakesTheFile) {
+  testing::SmallDisk protected_disk(64 * 1024);
+  if (!protected_disk.mounted()) GTEST_SKIP() << protected_disk.why_not();
+  ASSERT_TRUE(protected_disk.make_read_only());
+  for (const bool another : {false, true}) {
+    SCOPED_TRACE(another ? "another diskette" : "F1");
+    const Lines lines = month_of_lines(10);
+    NfirsRig rig(lines.records, another ? "<ENTER>AY<ENTER><DISK A=disk1><ENTER><ENTER>" : "<ENTER>AY<ENTER><F1>");
+    rig.drives.insert('A', protected_disk.path());
+    ASSERT_EQ(rig.first_run(), hand_over("ZKSORT"));
+    rig.sort();
+    rig.second_run();
+    EXPECT_TRUE(std::filesystem::is_empty(protected_disk.path()));
+    if (another) {
+      EXPECT_EQ(read_file(rig.dir / "disk1" / "12345MAR.TRN"), joined(sorted_file_lines(lines.records), 0, 10));
+    } else {
+      EXPECT_EQ(rig.screen_row(11).substr(21, 38), "DISKETTE IN DRIVE A IS WRITE-PROTECTED");
+      EXPECT_TRUE(std::filesystem::exists(rig.dir / TRANSFER_INDEX_FILE));
+    }
+    EXPECT_TRUE(rig.terminal->script_finished());
+  }
 }
 
 TEST(NfirsDiskette, AnIndexThatDoesNotMatchTheLinesFailsBeforeAnyQuestion) {

@@ -130,7 +130,7 @@ for answer in abandon good; do
     grep -q "ALL FILES SUCCESSFULLY BACKED UP" "$work/screens.txt" || fail "$name: the back-up did not complete"
     expect_pieces "$name" "$work/good" ZKR04003.DAT ZKR04004.DAT ZKR04010.DAT HSTY4001.DAT HSTY4002.DAT HSTY4004.DAT
   fi
-  expect_fault_screen "$name" "DISKETTE CANNOT BE WRITTEN" "READ-ONLY FILE SYSTEM"
+  expect_fault_screen "$name" "DISKETTE CANNOT BE WRITTEN" "DISKETTE IN DRIVE A IS WRITE-PROTECTED"
   expect_pieces "$name" "$work/drive" ZKR04001.DAT ZKR04002.DAT
   [ -z "$(ls -A "$work/protected")" ] || fail "$name: the write-protected diskette holds $(ls -A "$work/protected")"
   expect_data_unchanged "$name"

@@ -106,7 +106,7 @@ for fault in full read-only; do
     else
       mount_small_drive "$work/drive" 1048576
       make_read_only "$work/drive"
-      reason='READ-ONLY FILE SYSTEM'
+      reason='DISKETTE IN DRIVE A IS WRITE-PROTECTED'
     fi
     if [ "$answer" = F1 ]; then
       run "$start<ENTER><F1><F1><F1>" "$name"

@@ -40,6 +40,11 @@ void SmallDisk::fill(std::size_t bytes_free) const {
   if (left > 0) throw std::runtime_error("cannot fill " + path().string());
 }
 
+bool SmallDisk::make_read_only() const {
+  return ::mount(nullptr, path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV | MS_NOEXEC,
+                 nullptr) == 0;
+}
+
 SmallDisk::~SmallDisk() {
   // Detached, so that a file a failed test left open does not keep it.
   if (mounted_) ::umount2(path().c_str(), MNT_DETACH);

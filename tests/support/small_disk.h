@@ -30,6 +30,10 @@ class SmallDisk {
   // up to its last byte).
   void fill(std::size_t bytes_free = 0) const;
 
+  // Remounts the disk read-only, as a write-protected diskette is: every
+  // write fails with EROFS, for root too. false when the remount fails.
+  bool make_read_only() const;
+
  private:
   TempDirectory directory_;
   bool mounted_ = false;
