@@ -148,7 +148,7 @@ class SampleMaker {
     }
     give_sample_problems(month_.incidents, request_.problems,
                          request_.year * 10000 + request_.month * 100 + days_in_month(request_.month, request_.year),
-                         random_);
+                         request_.ambulance_calls_edited, random_);
     return std::move(month_);
   }
 

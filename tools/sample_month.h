@@ -37,6 +37,10 @@ struct SampleRequest {
   int incidents = 200;
   std::uint64_t seed = 1;
   int problems = 0;
+  // Whether the month-end edit checks ambulance calls: FDMAST.DAT sends
+  // them to the state. Where it does not, no problem goes to one, so that
+  // the month-end edit finds every problem the trial edit finds.
+  bool ambulance_calls_edited = true;
 };
 
 // Where the new reports fit among those already keyed: new incidents are

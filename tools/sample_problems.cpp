@@ -18,12 +18,18 @@ constexpr std::array<SampleProblem, 5> PROBLEMS = {
     SampleProblem::exposure_heat_without_exposure, SampleProblem::self_extinguished_and_extinguished,
     SampleProblem::casualty_report_missing};
 
-bool can_take_a_problem(const std::vector<IncidentMasterRecord>& incidents, std::size_t i, int month_end_date) {
+// The situation of an ambulance call, which the month-end edit passes over
+// where ambulance reports are not sent to the state.
+constexpr int AMBULANCE_SITUATION = 32;
+
+bool can_take_a_problem(const std::vector<IncidentMasterRecord>& incidents, std::size_t i, int month_end_date,
+                        bool ambulance_calls_edited) {
   const IncidentMasterRecord& incident = incidents[i];
   const int situation = incident.situation_found.value();
   const bool exposures_follow = i + 1 < incidents.size() && incidents[i + 1].exposure_number > 0;
   return incident.status_mark == STATUS_ORDINARY && incident.exposure_number == 0 && !exposures_follow &&
          incident.mutual_aid == ' ' && situation != 14 && situation != 15 &&
+         (ambulance_calls_edited || situation != AMBULANCE_SITUATION) &&
          incident.civilian_report_count < MOST_CASUALTY_REPORTS_OF_A_KIND &&
          incident_date_number(incident) <= month_end_date;
 }
@@ -55,12 +61,12 @@ void give(IncidentMasterRecord& incident, SampleProblem problem) {
 }  // namespace
 
 void give_sample_problems(std::vector<IncidentMasterRecord>& incidents, int count, int month_end_date,
-                          SampleRandom& random) {
+                          bool ambulance_calls_edited, SampleRandom& random) {
   if (count < 0) throw std::invalid_argument("the number of problems cannot be negative");
   if (count == 0) return;
   std::vector<std::size_t> eligible;
   for (std::size_t i = 0; i < incidents.size(); ++i) {
-    if (can_take_a_problem(incidents, i, month_end_date)) eligible.push_back(i);
+    if (can_take_a_problem(incidents, i, month_end_date, ambulance_calls_edited)) eligible.push_back(i);
   }
   const auto wanted = static_cast<std::size_t>(count);
   if (wanted > eligible.size()) {

@@ -18,11 +18,14 @@ enum class SampleProblem {
 };
 
 // Gives `count` reports of the month one problem each, the kinds above in
-// turn, on reports picked at random among those the edit checks in full and
-// no other report depends on: new reports dated up to `month_end_date`
-// (yymmdd), no exposure and none following, no mutual aid, not a brush or
-// refuse fire. More problems than such reports is a std::invalid_argument.
+// turn, on reports picked at random among those that the trial edit and the
+// month-end edit both check in full and no other report depends on: new
+// reports dated up to `month_end_date` (yymmdd), no exposure and none
+// following, no mutual aid, not a brush or refuse fire, and no ambulance
+// call unless `ambulance_calls_edited` (the month-end edit passes ambulance
+// calls over where they are not sent to the state). More problems than such
+// reports is a std::invalid_argument.
 void give_sample_problems(std::vector<IncidentMasterRecord>& incidents, int count, int month_end_date,
-                          SampleRandom& random);
+                          bool ambulance_calls_edited, SampleRandom& random);
 
 }  // namespace firedesk

@@ -7,8 +7,10 @@
 
 #include "foundation/data_file_names.h"
 #include "foundation/index_file.h"
+#include "foundation/missing_control_record.h"
 #include "foundation/text.h"
 #include "records/entry_counts_record.h"
+#include "records/master_information_record.h"
 #include "records/working_files.h"
 #include "tools/working_file_update.h"
 
@@ -68,6 +70,18 @@ SampleNumbering numbering_after(const std::vector<std::string>& incident_entries
   return numbering;
 }
 
+// Whether the installation's month-end edit checks ambulance calls: only
+// where FDMAST.DAT sends them to the state. Without the master information
+// they are taken as not sent, which puts the problems on reports that every
+// edit checks, whatever is entered later.
+bool ambulance_calls_edited(const std::filesystem::path& data_directory) {
+  try {
+    return read_installed_master_information(data_directory).submit_ambulance_reports == 'Y';
+  } catch (const MissingControlRecord&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 SampleRequest parse_sample_arguments(const std::vector<std::string>& arguments) {
@@ -112,9 +126,11 @@ std::string run_sample(const std::filesystem::path& data_directory, const Sample
 
   const SampleNumbering numbering = numbering_after(
       read_index_entries(data_file_path(data_directory, INCIDENT_FILE.index_file), INCIDENT_FILE.key_length));
+  SampleRequest installed_request = request;
+  installed_request.ambulance_calls_edited = ambulance_calls_edited(data_directory);
   SampleMonth month;
   try {
-    month = generate_sample_month(request, numbering);
+    month = generate_sample_month(installed_request, numbering);
   } catch (const std::invalid_argument& error) {
     throw ToolRefused(std::string(error.what()) + "; sample changed nothing");
   }

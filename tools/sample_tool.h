@@ -16,7 +16,9 @@ namespace firedesk {
 // the entry counts.
 //
 // New incidents are numbered on from the highest incident number keyed so
-// far (from 1001 in empty files). Every file is written in full under a
+// far (from 1001 in empty files). The problems asked for go to reports that
+// the month-end edit checks under FDMAST.DAT's setting for ambulance
+// reports (none to an ambulance call unless they are sent to the state). Every file is written in full under a
 // temporary name and only then renamed into place, so a failure leaves the
 // installation as it was.
 

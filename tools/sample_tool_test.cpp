@@ -7,8 +7,12 @@
 #include <set>
 
 #include "foundation/index_file.h"
+#include "foundation/printer.h"
 #include "records/entry_counts_record.h"
+#include "records/working_file_images.h"
 #include "records/working_files.h"
+#include "reports/edit_test_month.h"
+#include "reports/incident_edit.h"
 #include "tests/support/temp_directory.h"
 #include "tools/installation.h"
 
@@ -129,6 +133,64 @@ TEST_F(SampleTool, RefusesMoreProblemsThanReportsAndChangesNothing) {
       run_sample(dir_.path(), parse_sample_arguments({"--month", "03/86", "--incidents", "2", "--problems", "5"})),
       ToolRefused);
   EXPECT_EQ(snapshot(dir_.path()), before);
+}
+
+// The problems each edit lists in an installation's month, counted as the
+// operator reads them off the listing.
+std::size_t listed_problem_count(const std::filesystem::path& directory, EditMode mode, char submit_ambulance_reports) {
+  const WorkingFileImages files = read_working_files(directory, working_counts(directory));
+  StringPrintSink sink;
+  Printer printer(sink);
+  run_incident_edit(files, EditRun{mode, 860331, "SPRINGFIELD", submit_ambulance_reports}, printer, nullptr);
+  return testing::listed_problems(sink.output).size();
+}
+
+// An installation whose FDMAST.DAT sends ambulance reports to the state
+// ('Y'), does not ('N'), or that has no master information yet (0; the
+// month-end edit is then taken to pass ambulance calls over).
+struct ProblemsCase {
+  char ambulance;
+  int problems;
+};
+
+constexpr ProblemsCase PROBLEMS_CASES[] = {{'Y', 1}, {'Y', 5},  {'Y', 12}, {'N', 1},
+                                           {'N', 5}, {'N', 12}, {0, 1},    {0, 12}};
+
+TEST(SampleToolProblems, TheTrialEditAndTheMonthEndEditBothFindEveryProblemAskedFor) {
+  for (const ProblemsCase& test : PROBLEMS_CASES) {
+    SCOPED_TRACE(std::string("ambulance ") + (test.ambulance ? test.ambulance : '-') + ", " +
+                 std::to_string(test.problems) + " problems");
+    TempDirectory dir;
+    InitRequest init;
+    if (test.ambulance != 0) {
+      init.master.emplace();
+      init.master->fire_department_id = "12345";
+      init.master->fire_department_name = "SPRINGFIELD";
+      init.master->submit_ambulance_reports = test.ambulance;
+    }
+    run_init(dir.path(), init);
+    // Most of a department's calls are ambulance calls: of 60, the problems
+    // would land on them more often than not.
+    run_sample(dir.path(), parse_sample_arguments({"--month", "03/86", "--incidents", "60", "--seed", "4", "--problems",
+                                                   std::to_string(test.problems)}));
+    const char setting = test.ambulance != 0 ? test.ambulance : 'N';
+    const auto wanted = static_cast<std::size_t>(test.problems);
+    EXPECT_EQ(listed_problem_count(dir.path(), EditMode::trial, setting), wanted);
+    EXPECT_EQ(listed_problem_count(dir.path(), EditMode::month_end, setting), wanted);
+  }
+}
+
+TEST(SampleToolProblems, WithoutProblemsTheMonthIsTheSameWhateverTheAmbulanceSetting) {
+  const auto month_with = [](char ambulance) {
+    TempDirectory dir;
+    InitRequest init;
+    init.master.emplace();
+    init.master->submit_ambulance_reports = ambulance;
+    run_init(dir.path(), init);
+    run_sample(dir.path(), parse_sample_arguments({"--month", "03/86", "--incidents", "200", "--seed", "4"}));
+    return read_file(dir / "ZKR04001.DAT");
+  };
+  EXPECT_EQ(month_with('Y'), month_with('N'));
 }
 
 TEST(SampleToolWithoutInstallation, IsRefusedAndLeavesTheDirectoryEmpty) {
