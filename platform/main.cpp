@@ -2,20 +2,28 @@
 // runs on (terminal, printer, drives, clock), runs the programs through the
 // launcher, and turns the way the run ended into the exit status.
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
+#include "foundation/commit_journal.h"
+#include "foundation/data_file_names.h"
 #include "foundation/escaped_text.h"
 #include "foundation/platform_error.h"
 #include "foundation/regular_file.h"
 #include "platform/clocks.h"
 #include "platform/command_line.h"
+#include "platform/data_directory.h"
 #include "platform/headless_terminal.h"
 #include "platform/interrupted_step.h"
 #include "platform/key_check.h"
@@ -26,6 +34,7 @@
 #include "tools/import_tool.h"
 #include "tools/export_tool.h"
 #include "tools/installation.h"
+#include "tools/installation_presence.h"
 #include "tools/sample_tool.h"
 #include "tools/tool_errors.h"
 
@@ -37,7 +46,8 @@ constexpr int EXIT_PLATFORM_ERROR = 1;
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_SCRIPT_RAN_OUT = 3;
 
-constexpr std::string_view HEADLESS_USAGE = "usage: firedesk [--keys FILE] [--screens FILE] [PROGRAM]";
+constexpr std::string_view HEADLESS_USAGE =
+    "usage: firedesk [--data DIR] [--keys FILE] [--screens FILE] [PROGRAM] (firedesk --help says more)";
 
 // Every error line goes out here. A message can quote a file (a name read
 // from ZKSORTK.DAT, a key script's line), so its control characters are
@@ -97,34 +107,89 @@ void run(const CommandLine& command, KeyScript keys, Drives& drives, const std::
   }
 }
 
-// The tools that stand in for the package's installation and data entry:
-// they work on the data directory's files and print what they did.
-int run_data_tool(const CommandLine& command, const std::filesystem::path& data_directory) {
-  try {
-    // Export only reads the data directory; it refuses a step left
-    // interrupted rather than finish it.
-    if (command.tool != "export") {
-      finish_interrupted_step(data_directory, drives_from_settings(data_directory), InterruptedSort::sorted_again,
-                              std::cerr);
-    }
-    std::string done;
-    if (command.tool == "init") {
-      done = run_init(data_directory, parse_init_arguments(command.tool_arguments));
-    } else if (command.tool == "sample") {
-      done = run_sample(data_directory, parse_sample_arguments(command.tool_arguments));
-    } else if (command.tool == "export") {
-      done = run_export(data_directory, parse_export_arguments(command.tool_arguments));
-    } else if (command.tool == "import") {
-      const ImportRequest request = parse_import_arguments(command.tool_arguments);
+// The command that makes an installation where this one found none, as the
+// operator would type it.
+std::string init_command(const CommandLine& command) {
+  if (!command.data_directory) return "firedesk init";
+  const std::string& directory = *command.data_directory;
+  const bool plain = std::all_of(directory.begin(), directory.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-';
+  });
+  return "firedesk --data " + (plain ? directory : "'" + directory + "'") + " init";
+}
+
+// The suite, its programs and the tools that work on an installation start
+// only in one: anywhere else a start would leave a printer file, drives,
+// sort requests and empty data files behind in a directory that was never
+// meant to hold them, or carry out a sort request found there. The refusal,
+// for the operator, or nothing when there is an installation. A commit
+// journal without the control file is an init stopped in its commit: where
+// the start may finish a step (`may_finish_step`), it is finished (the
+// journal checked as at every start) and the directory looked at again.
+std::optional<std::string> missing_installation(const CommandLine& command, const std::filesystem::path& data_directory,
+                                                bool may_finish_step) {
+  if (holds_installation(data_directory)) return std::nullopt;
+  std::error_code error;
+  if (may_finish_step && std::filesystem::exists(data_file_path(data_directory, COMMIT_JOURNAL_FILE), error)) {
+    finish_interrupted_step(data_directory, drives_from_settings(data_directory), InterruptedSort::sorted_again,
+                            std::cerr);
+    if (holds_installation(data_directory)) return std::nullopt;
+  }
+  const std::string message = no_installation_message(data_directory, init_command(command));
+  if (command.action == CommandLine::Action::run_tool) return command.tool + ": " + message;
+  return command.program == "FRONTDSK" ? message : command.program + ": " + message;
+}
+
+// A tool's work with its arguments understood (ToolUsageError when they are
+// not), to be done once the data directory is known to be fit for it; empty
+// for a tool that does not exist.
+std::function<std::string()> tool_work(const CommandLine& command, const std::filesystem::path& data_directory) {
+  if (command.tool == "init") {
+    return [data_directory, request = parse_init_arguments(command.tool_arguments)] {
+      return run_init(data_directory, request);
+    };
+  }
+  if (command.tool == "sample") {
+    return [data_directory, request = parse_sample_arguments(command.tool_arguments)] {
+      return run_sample(data_directory, request);
+    };
+  }
+  if (command.tool == "export") {
+    return [data_directory, request = parse_export_arguments(command.tool_arguments)] {
+      return run_export(data_directory, request);
+    };
+  }
+  if (command.tool == "import") {
+    return [data_directory, request = parse_import_arguments(command.tool_arguments)] {
       // The edit list of the imported reports goes to the printer, as the
       // trial edit's does.
       std::unique_ptr<PrintSink> print_sink = make_print_sink(std::getenv("FIREDESK_PRINTER"), data_directory);
       Printer printer(*print_sink);
-      done = run_import(data_directory, request, printer);
-    } else {
-      return report("there is no tool " + command.tool, EXIT_USAGE);
+      return run_import(data_directory, request, printer);
+    };
+  }
+  return {};
+}
+
+// The tools that stand in for the package's installation and data entry:
+// they work on the data directory's files and print what they did.
+int run_data_tool(const CommandLine& command, const std::filesystem::path& data_directory) {
+  try {
+    const std::function<std::string()> work = tool_work(command, data_directory);
+    if (!work) return report("there is no tool " + command.tool, EXIT_USAGE);
+    // Export only reads the data directory; it refuses a step left
+    // interrupted rather than finish it.
+    const bool finishes_steps = command.tool != "export";
+    if (command.tool != "init") {
+      if (const std::optional<std::string> refusal = missing_installation(command, data_directory, finishes_steps)) {
+        return report(*refusal, EXIT_PLATFORM_ERROR);
+      }
     }
-    std::cout << done << '\n';
+    if (finishes_steps) {
+      finish_interrupted_step(data_directory, drives_from_settings(data_directory), InterruptedSort::sorted_again,
+                              std::cerr);
+    }
+    std::cout << work() << '\n';
     return EXIT_LEFT_SUITE;
   } catch (const ToolUsageError& error) {
     return report(command.tool + ": " + error.what(), EXIT_USAGE, tool_usage(command.tool));
@@ -134,7 +199,7 @@ int run_data_tool(const CommandLine& command, const std::filesystem::path& data_
 }
 
 int main_with(const std::vector<std::string>& arguments) {
-  const std::filesystem::path data_directory = ".";
+  std::filesystem::path data_directory;
   CommandLine command;
   KeyScript keys;
   try {
@@ -143,6 +208,11 @@ int main_with(const std::vector<std::string>& arguments) {
       std::cout << usage_text();
       return EXIT_LEFT_SUITE;
     }
+    if (command.action == CommandLine::Action::show_version) {
+      std::cout << version_text() << '\n';
+      return EXIT_LEFT_SUITE;
+    }
+    data_directory = resolve_data_directory(command.data_directory, std::getenv("FIREDESK_DATA"));
     if (command.action == CommandLine::Action::run_tool && command.tool != "keys") {
       return run_data_tool(command, data_directory);
     }
@@ -158,6 +228,11 @@ int main_with(const std::vector<std::string>& arguments) {
 
   Drives drives = drives_from_settings(data_directory);
   try {
+    if (command.action == CommandLine::Action::run_program) {
+      if (const std::optional<std::string> refusal = missing_installation(command, data_directory, true)) {
+        return report(*refusal, EXIT_PLATFORM_ERROR);
+      }
+    }
     const bool zksort_starts = command.action == CommandLine::Action::run_program && command.program == "ZKSORT";
     finish_interrupted_step(data_directory, drives,
                             zksort_starts ? InterruptedSort::left_to_zksort : InterruptedSort::sorted_again, std::cerr);

@@ -27,6 +27,8 @@ SOCKET="$WORK/tmux.socket"
 CONF="$WORK/tmux.conf"
 DATA="$WORK/data"
 mkdir -p "$DATA"
+# The suite starts only in an installation.
+(cd "$DATA" && "$FIREDESK" init > /dev/null)
 # The panes stay after their command ends, so that a failure can still be
 # shown; no status line, so that the pane is the whole window.
 cat >"$CONF" <<'EOF'
