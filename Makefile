@@ -3,8 +3,9 @@
 JOBS ?= $(shell nproc)
 TEST_BUILD := build/test
 RELEASE_BUILD := build/release
+PREFIX ?= /usr/local
 
-.PHONY: all deps test killtest demo bench clean
+.PHONY: all deps test killtest demo bench install clean
 
 all: $(RELEASE_BUILD)/firedesk
 
@@ -40,6 +41,11 @@ demo: $(RELEASE_BUILD)/firedesk
 # Benchmarks, from the optimised build.
 bench: $(RELEASE_BUILD)/firedesk
 	bench/run.sh $(RELEASE_BUILD)
+
+# The binary into PREFIX/bin and the man page into PREFIX/share/man/man1;
+# DESTDIR stages the whole tree elsewhere (for a package).
+install: $(RELEASE_BUILD)/firedesk
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_BUILD) --prefix "$(PREFIX)"
 
 clean:
 	rm -rf build
