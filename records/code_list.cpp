@@ -78,7 +78,12 @@ class RecordPlan {
       for (std::size_t k = 0; k < planned.codes.size(); ++k) {
         const std::string& code = planned.codes[k]->code;
         record.slots[k].code = std::string(CODE_SLOT_CODE_WIDTH - code.size(), ' ') + code;
-        record.slots[k].description = pad_right(planned.codes[k]->description, CODE_DESCRIPTION_WIDTH);
+        // Cut and padded in place: GCC 12 at -O2 with link-time optimisation
+        // takes the move of a padded temporary for a read past the short
+        // string buffer (-Wstringop-overread).
+        std::string& description = record.slots[k].description;
+        description.assign(planned.codes[k]->description, 0, CODE_DESCRIPTION_WIDTH);
+        description.resize(CODE_DESCRIPTION_WIDTH, ' ');
       }
       result.push_back(std::move(record));
     }

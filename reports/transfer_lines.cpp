@@ -88,6 +88,15 @@ class LineBuilder {
   }
   LineBuilder& phone(int area, int exchange, int line) { return digits(area, 3).digits(exchange, 3).digits(line, 4); }
 
+  // Whether its characters from..to (counted from 1) are all blank: a line
+  // whose fields are all blank is not sent. Asked before finish, so that a
+  // line that is sent is built once and moved once (GCC 12 with link-time
+  // optimisation took a moved-on copy for a read past the short string
+  // buffer, -Wstringop-overread).
+  bool blank_between(std::size_t from, std::size_t to) const {
+    return std::string_view(text_).substr(from - 1, to - from + 1).find_first_not_of(' ') == std::string_view::npos;
+  }
+
   TransferLine finish(char transaction) {
     // Each kind's widths add up to 79; anything else is a fault in a layout
     // below, never in the data.
@@ -103,13 +112,6 @@ class LineBuilder {
   std::string text_;
 };
 
-bool all_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
-
-// The line when its characters from..to (counted from 1) are not all blank.
-std::optional<TransferLine> unless_blank(TransferLine line, std::size_t from, std::size_t to) {
-  if (all_blank(std::string_view(line.text).substr(from - 1, to - from + 1))) return std::nullopt;
-  return line;
-}
 
 // Mutual aid received is "1", given "2"; a blank or any other mark is sent
 // as a blank, no mutual aid to report.
@@ -230,7 +232,8 @@ std::optional<TransferLine> occupant_transfer_line(const IncidentMasterRecord& r
   line.phone_or_blanks(r.occupant_phone_area, r.occupant_phone_exchange, r.occupant_phone_line);  // 36-45
   line.text(r.room_or_apt, 5);                                                                    // 46-50
   line.blanks(29);                                                                                // 51-79
-  return unless_blank(line.finish(code), 16, 50);
+  if (line.blank_between(16, 50)) return std::nullopt;
+  return line.finish(code);
 }
 
 std::optional<TransferLine> owner_transfer_line(const IncidentMasterRecord& r, std::string_view key, char code) {
@@ -239,7 +242,8 @@ std::optional<TransferLine> owner_transfer_line(const IncidentMasterRecord& r, s
   line.text(r.owner_address, 25);                                                        // 36-60
   line.phone_or_blanks(r.owner_phone_area, r.owner_phone_exchange, r.owner_phone_line);  // 61-70
   line.blanks(9);                                                                        // 71-79
-  return unless_blank(line.finish(code), 16, 70);
+  if (line.blank_between(16, 70)) return std::nullopt;
+  return line.finish(code);
 }
 
 TransferLine alarm_transfer_line(const IncidentMasterRecord& r, std::string_view key, char code) {

@@ -38,7 +38,13 @@ std::string csv_of(const std::vector<Record>& records) {
   csv += "\r\n";
   for (const Record& record : records) {
     std::string line;
-    for (const std::string& value : field_texts(record)) line += (line.empty() ? "" : ",") + quoted(value);
+    for (const std::string& value : field_texts(record)) {
+      // Appended in two steps: the sum of a literal and a temporary is taken
+      // by GCC 12 with link-time optimisation for an oversized copy
+      // (-Wstringop-overflow).
+      if (!line.empty()) line += ',';
+      line += quoted(value);
+    }
     csv += line + "\r\n";
   }
   return csv;

@@ -87,8 +87,13 @@ void SqliteExport::begin_table(std::string_view name, const std::vector<ExportCo
   std::string insert = "INSERT INTO " + quoted_identifier(name) + " VALUES (";
   column_types_.clear();
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    const char* separator = i == 0 ? "" : ", ";
-    create += separator + quoted_identifier(columns[i].name) + " " + std::string(type_name(columns[i].type));
+    // Appended piece by piece rather than as a sum of temporaries, which GCC
+    // 12 with link-time optimisation misreads as an oversized copy
+    // (-Wstringop-overflow).
+    if (i != 0) create += ", ";
+    create += quoted_identifier(columns[i].name);
+    create += ' ';
+    create += type_name(columns[i].type);
     insert += i == 0 ? "?" : ", ?";
     column_types_.push_back(columns[i].type);
   }
