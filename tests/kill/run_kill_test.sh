@@ -40,7 +40,9 @@
 #             programs of a chain may leave behind, one a line (optional):
 #             whatever they hold, they are left out of the comparison after
 #             the restart, and the step run again must still give the state
-#             after it
+#             after it; for a step that makes the installation, the
+#             temporaries a kill before its control file leaves, since the
+#             suite does not start where there is no installation
 #   status    the exit status of the step run to its end (default 0)
 # The scripts run with FIREDESK set to the binary and SCRATCH to a directory
 # outside the data directory for their own files.
@@ -132,6 +134,14 @@ restart_suite() {
   local status=0
   (cd "$1/data" && exec "$firedesk" --keys "$restart_keys") > "$1/restart.log" 2>&1 < /dev/null || status=$?
   echo "$status"
+}
+
+# no_installation_to_start STATUS PLACE: the restart found no installation
+# (a step that makes one, killed before its control file was in place) and
+# refused to start there, changing nothing: the step run again must then
+# give the state after.
+no_installation_to_start() {
+  [ "$1" -eq 1 ] && grep -q '^firedesk: there is no installation in ' "$2/restart.log"
 }
 
 # manifest DIR: every directory and file under DIR, one a line sorted by
@@ -274,7 +284,7 @@ kill_at() {
     return
   fi
   status=$(restart_suite "$place")
-  if [ "$status" -ne 0 ]; then
+  if [ "$status" -ne 0 ] && ! no_installation_to_start "$status" "$place"; then
     {
       echo "FAIL $step, kill at $what: starting the suite again exits with $status"
       sed 's/^/  | /' "$place/restart.log"
