@@ -58,5 +58,29 @@ grep -q "FUNCTION COMPLETE.  2  REPORTS TRANSFERRED." "$work/screens.txt" || fai
 [ "$(wc -c < "$work/good/12345MAR.TRN")" -eq 246 ] || fail "another diskette: 12345MAR.TRN is not three lines"
 [ ! -e "$work/data/ZKR04901.RDX" ] || fail "another diskette: the transfer index is still there"
 
+# A read-only directory stops anyone but root: the same screen from the
+# EACCES of the real write, for a clerk's own account (nobody here). Left
+# out where the account cannot run the binary where it was built.
+if command -v setpriv > /dev/null && setpriv --reuid=65534 --regid=65534 --clear-groups "$firedesk" --version \
+  > /dev/null 2>&1; then
+  new_month
+  mkdir -p "$work/read-only"
+  chmod -R a+rwX "$work/data" "$work/good"
+  chmod 555 "$work/read-only"
+  chmod 755 "$work"
+  printf '%s' "$start<F1><F1><F1><F1>" > "$work/keys"
+  chmod a+r "$work/keys"
+  status=0
+  (cd "$work/data" && FIREDESK_DRIVE_A=$work/read-only exec setpriv --reuid=65534 --regid=65534 --clear-groups \
+    "$firedesk" --keys "$work/keys" --screens "$work/data/screens.txt" TOOLMENU) > "$work/out" 2>&1 < /dev/null ||
+    status=$?
+  [ "$status" -eq 0 ] || { fail "read-only directory: TOOLMENU exits with $status"; sed 's/^/  | /' "$work/out" >&2; }
+  grep -q "DISKETTE IN DRIVE A IS WRITE-PROTECTED" "$work/data/screens.txt" ||
+    fail "read-only directory: the fault screen does not name drive A"
+  [ -z "$(ls -A "$work/read-only")" ] || fail "read-only directory: it holds $(ls -A "$work/read-only")"
+else
+  echo "the read-only directory as another account: left out (setpriv cannot run $firedesk as nobody)"
+fi
+
 [ "$failures" -eq 0 ] || exit 1
 echo "diskette faults of the NFIRS diskette: passed"
