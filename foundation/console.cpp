@@ -5,6 +5,7 @@
 namespace firedesk {
 
 Key Console::read_key() {
+  if (key_read_hook_) key_read_hook_(*this);
   const Key key = terminal_.read_key();
   return function_keys_installed_ ? translate_function_key(key) : key;
 }

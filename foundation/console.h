@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "foundation/edition.h"
 #include "foundation/key.h"
@@ -34,7 +36,14 @@ class Console {
   void setup_function_keys() { function_keys_installed_ = true; }
 
   // The next key, function keys translated once the table is installed.
+  // The key-read hook runs first.
   Key read_key();
+
+  // Runs before every key read, so that what happens "before the program
+  // waits for a key" stands in one place (the launcher hands the printer's
+  // job over there). A hook that needs a key of its own reads it from
+  // terminal(), which does not run the hook again.
+  void set_key_read_hook(std::function<void(Console&)> hook) { key_read_hook_ = std::move(hook); }
 
   void beep() { terminal_.beep(); }
 
@@ -42,6 +51,7 @@ class Console {
   Terminal& terminal_;
   Edition edition_;
   bool function_keys_installed_ = false;
+  std::function<void(Console&)> key_read_hook_;
 };
 
 // The first action of every program: installs the function-key table.

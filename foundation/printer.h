@@ -1,12 +1,30 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace firedesk {
 
-// Where print output goes: a file, a command's standard input, or a string in
-// the tests. A program run's output is one job; end_job() closes it.
+// A job the printer could not take, for the operator: what kind of printer
+// failed ("PRINTER COMMAND FAILED"), the command, file or directory it is,
+// and why, in the device's own words (one or more lines).
+struct PrintFailure {
+  std::string heading;
+  std::string device;
+  std::string reason;
+  bool operator==(const PrintFailure&) const = default;
+};
+
+// Where print output goes: a file, a command's standard input, a directory of
+// PDF files, or a string in the tests. What a program prints until it next
+// waits for a key, or until it ends, is one job; end_job() hands it over.
+//
+// A printer that fails (a command that is missing or refuses the job, a file
+// that cannot be written) loses that job only: write() and end_job() do not
+// throw for it, the sink notes the failure for take_failure(), and the next
+// job tries the printer again.
 class PrintSink {
  public:
   virtual ~PrintSink() = default;
@@ -14,6 +32,25 @@ class PrintSink {
   // Ends the current job (a pipe's command sees the end of its input). A job
   // that wrote nothing is no job at all.
   virtual void end_job() = 0;
+  // The program whose output the next jobs are; a PDF printer names its
+  // files after it.
+  virtual void set_program_name(std::string_view /*name*/) {}
+
+  // The first failure noted since the last call, if any.
+  std::optional<PrintFailure> take_failure() {
+    std::optional<PrintFailure> failure = std::move(failure_);
+    failure_.reset();
+    return failure;
+  }
+
+ protected:
+  // Keeps the first failure until the operator has been told of it.
+  void note_failure(PrintFailure failure) {
+    if (!failure_) failure_ = std::move(failure);
+  }
+
+ private:
+  std::optional<PrintFailure> failure_;
 };
 
 // The line printer. It counts its column so that a report can move to a
@@ -44,13 +81,21 @@ class Printer {
   int column_ = 1;
 };
 
-// Keeps print output in memory; for tests.
+// Keeps print output in memory; for tests. fail_next_job() makes the next
+// end_job() note `failure`, as a printer that refuses a job would.
 class StringPrintSink : public PrintSink {
  public:
   void write(std::string_view bytes) override { output += bytes; }
-  void end_job() override { ++jobs_ended; }
+  void end_job() override {
+    ++jobs_ended;
+    if (next_failure_) note_failure(*std::exchange(next_failure_, std::nullopt));
+  }
+  void fail_next_job(PrintFailure failure) { next_failure_ = std::move(failure); }
   std::string output;
   int jobs_ended = 0;
+
+ private:
+  std::optional<PrintFailure> next_failure_;
 };
 
 }  // namespace firedesk

@@ -45,8 +45,11 @@ class ProgramFailure : public std::runtime_error {
 };
 
 // Runs `first` and every program it hands over to, in turn, until one ends
-// the suite. Each program gets a console of its own edition and a printer
-// whose output is one job. Failures other than UnknownProgram and
+// the suite. Each program gets a console of its own edition and a printer;
+// what it prints is handed over as a job before each of its key reads and
+// when it ends, and a printer failure is shown on the screen before the key
+// read that follows it (or, after the last program, ends the run as a
+// ProgramFailure). Failures other than UnknownProgram and
 // ProgramNotBuilt come out as ProgramFailure; a key script that runs out
 // comes out as it is (KeyScriptExhausted).
 void run_suite(std::string_view first, Platform& platform);

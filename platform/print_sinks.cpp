@@ -1,8 +1,11 @@
 #include "platform/print_sinks.h"
 
-#include <sys/wait.h>
+#include <cerrno>
+#include <cstring>
 
-#include "foundation/platform_error.h"
+#include "platform/pdf_print_sink.h"
+#include "platform/print_job.h"
+#include "platform/printer_command.h"
 
 namespace firedesk {
 
@@ -10,57 +13,56 @@ FilePrintSink::~FilePrintSink() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
+void FilePrintSink::fail() {
+  note_failure({"PRINTER FILE CANNOT BE WRITTEN", path_.string(), std::strerror(errno)});
+  job_failed_ = true;
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+}
+
 void FilePrintSink::write(std::string_view bytes) {
+  if (job_failed_ || bytes.empty()) return;
   if (file_ == nullptr) {
     file_ = std::fopen(path_.c_str(), "ab");
-    if (file_ == nullptr) throw PlatformError::from_errno("printer " + path_.string());
+    if (file_ == nullptr) return fail();
   }
   // The sink is written by one thread only: the stream needs no locking.
-  if (fwrite_unlocked(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
-    throw PlatformError::from_errno("printer " + path_.string());
-  }
+  if (fwrite_unlocked(bytes.data(), 1, bytes.size(), file_) != bytes.size()) fail();
 }
 
 void FilePrintSink::end_job() {
+  job_failed_ = false;
   if (file_ == nullptr) return;
   std::FILE* file = file_;
   file_ = nullptr;
   const bool flushed = std::fflush(file) == 0;
-  if (std::fclose(file) != 0 || !flushed) throw PlatformError::from_errno("printer " + path_.string());
-}
-
-PipePrintSink::~PipePrintSink() {
-  if (pipe_ != nullptr) pclose(pipe_);
-}
-
-void PipePrintSink::write(std::string_view bytes) {
-  if (pipe_ == nullptr) {
-    // The command is the operator's own printer setting: running it is the job.
-    pipe_ = popen(command_.c_str(), "w");
-    if (pipe_ == nullptr) throw PlatformError::from_errno("printer command \"" + command_ + "\"");
-  }
-  if (std::fwrite(bytes.data(), 1, bytes.size(), pipe_) != bytes.size()) {
-    throw PlatformError::from_errno("printer command \"" + command_ + "\"");
+  const int flush_error = errno;
+  if (std::fclose(file) != 0 || !flushed) {
+    if (!flushed) errno = flush_error;
+    note_failure({"PRINTER FILE CANNOT BE WRITTEN", path_.string(), std::strerror(errno)});
   }
 }
 
 void PipePrintSink::end_job() {
-  if (pipe_ == nullptr) return;
-  std::FILE* pipe = pipe_;
-  pipe_ = nullptr;
-  const int status = pclose(pipe);
-  if (status == -1) throw PlatformError::from_errno("printer command \"" + command_ + "\"");
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    throw PlatformError(
-        "printer command \"" + command_ + "\"",
-        WIFEXITED(status) ? "exited with status " + std::to_string(WEXITSTATUS(status)) : "ended by a signal");
-  }
+  const std::string job = std::move(job_);
+  job_.clear();
+  if (is_blank_job(job)) return;
+  const PrinterCommandRun run = run_printer_command(command_, job_for_a_fresh_sheet(job));
+  if (!run.succeeded()) note_failure({"PRINTER COMMAND FAILED", command_, run.failure});
 }
 
 std::unique_ptr<PrintSink> make_print_sink(const char* setting, const std::filesystem::path& data_directory) {
   const std::string value = setting == nullptr ? "" : setting;
   if (value.empty()) return std::make_unique<FilePrintSink>(data_directory / "PRINTER.TXT");
   if (value.front() == '|') return std::make_unique<PipePrintSink>(value.substr(1));
+  for (const auto& [prefix, paper] : {std::pair{std::string_view("pdf:"), PaperSize::us_letter},
+                                      std::pair{std::string_view("pdf-a4:"), PaperSize::a4}}) {
+    if (value.starts_with(prefix)) {
+      const std::string directory = value.substr(prefix.size());
+      return std::make_unique<PdfPrintSink>(directory.empty() ? data_directory : std::filesystem::path(directory),
+                                            paper);
+    }
+  }
   return std::make_unique<FilePrintSink>(value);
 }
 
