@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "foundation/data_file_names.h"
 #include "foundation/mbf.h"
 #include "foundation/platform_error.h"
 #include "records/fixed_fields.h"
@@ -58,8 +59,15 @@ RecordStatus read_entry_counts(RecordFile& file, std::uint32_t record_number, En
 }
 
 std::string read_installed_entry_counts(const std::filesystem::path& data_directory) {
-  RecordFile eod04 = RecordFile::open_existing(data_directory / std::string(EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
-  return eod04.read_required(1);
+  RecordFile eod04 = RecordFile::open_existing(data_file_path(data_directory, EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
+  std::string record1;
+  if (eod04.read(1, record1) != RecordStatus::ok) throw missing_working_counts();
+  return record1;
+}
+
+MissingControlRecord missing_working_counts() {
+  return MissingControlRecord(std::string(EOD04_FILE), 1, "THE COUNTS OF THE INCIDENT FILES",
+                              "COPY EOD04.DAT BACK FROM A COPY OF THE DATA FILES");
 }
 
 void write_entry_counts(RecordFile& file, std::uint32_t record_number, const EntryCountsRecord& record) {
@@ -88,7 +96,8 @@ ReplacementFile updated_entry_counts(const std::filesystem::path& eod04,
   if (!exists) throw PlatformError(eod04.string(), "the file is missing");
 
   ReplacementFile updated(eod04, ENTRY_COUNTS_RECORD_LENGTH, ReplacementFile::Start::from_current_contents);
-  const std::string old_bytes = updated.file().read_required(1);
+  std::string old_bytes;
+  if (updated.file().read(1, old_bytes) != RecordStatus::ok) throw missing_working_counts();
   EntryCountsRecord record = decode_entry_counts(old_bytes);
   change(record);
   updated.file().write(1, encode_entry_counts_over(old_bytes, record));

@@ -113,7 +113,7 @@ TEST(UpdatedEntryCounts, AMissingFileOrRecordIsReportedAndNothingIsCreated) {
   EXPECT_FALSE(std::filesystem::exists(dir / EOD04_FILE));
 
   testing::write_file(dir / EOD04_FILE, std::string(74, ' '));
-  EXPECT_THROW(updated_entry_counts(dir / EOD04_FILE, change), PlatformError);
+  EXPECT_THROW(updated_entry_counts(dir / EOD04_FILE, change), MissingControlRecord);
   EXPECT_EQ(testing::snapshot(dir.path()), (testing::DirectorySnapshot{{"EOD04.DAT", std::string(74, ' ')}}));
   EXPECT_FALSE(changed);
 }
@@ -135,6 +135,42 @@ TEST(ResetForNextMonth, TakesTheFourIncidentCountsFromRecord3) {
   const std::array<double, 4> rounded{4, 0, 2, 0};
   const EntryCountsRecord reset_rounded = reset_for_next_month(record1, record3);
   for (std::size_t i = 0; i < rounded.size(); ++i) EXPECT_EQ(reset_rounded.values[i], rounded[i]) << i;
+}
+
+
+// EOD04.DAT cut short inside record 1 is the missing control record a
+// program shows on its screen; without EOD04.DAT there is no installation,
+// which is an error of another kind.
+TEST(InstalledEntryCounts, WithoutRecord1ItIsTheMissingControlRecordAndNothingIsCreated) {
+  for (const std::size_t length : {std::size_t{0}, std::size_t{1}, ENTRY_COUNTS_RECORD_LENGTH - 1}) {
+    testing::TempDirectory dir;
+    testing::write_file(dir / EOD04_FILE, sample_bytes().substr(0, length));
+    try {
+      read_installed_entry_counts(dir.path());
+      ADD_FAILURE() << length << " bytes: read";
+    } catch (const MissingControlRecord& missing) {
+      EXPECT_EQ(missing.file(), "EOD04.DAT") << length;
+      EXPECT_EQ(missing.record_number(), 1u) << length;
+      EXPECT_STREQ(missing.what(), "EOD04.DAT: holds no record 1 (the counts of the incident files)") << length;
+    }
+    EXPECT_EQ(testing::snapshot(dir.path()),
+              (testing::DirectorySnapshot{{"EOD04.DAT", sample_bytes().substr(0, length)}}));
+  }
+}
+
+TEST(InstalledEntryCounts, NoFileIsNoInstallationAndRecord1IsReadAsStored) {
+  testing::TempDirectory dir;
+  try {
+    read_installed_entry_counts(dir.path());
+    ADD_FAILURE() << "read without EOD04.DAT";
+  } catch (const MissingControlRecord&) {
+    ADD_FAILURE() << "no installation taken for a missing record";
+  } catch (const PlatformError&) {
+  }
+  EXPECT_TRUE(testing::snapshot(dir.path()).empty());
+
+  testing::write_file(dir / EOD04_FILE, sample_bytes() + with_unused("record 2"));
+  EXPECT_EQ(read_installed_entry_counts(dir.path()), sample_bytes());
 }
 
 }  // namespace

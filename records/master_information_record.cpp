@@ -1,7 +1,10 @@
 #include "records/master_information_record.h"
 
 #include <stdexcept>
+#include <system_error>
 
+#include "foundation/data_file_names.h"
+#include "foundation/platform_error.h"
 #include "records/field_visitor.h"
 #include "records/fixed_fields.h"
 #include "records/master_information_layout.h"
@@ -45,9 +48,22 @@ RecordStatus read_master_information(RecordFile& fdmast, MasterInformationRecord
 }
 
 MasterInformationRecord read_installed_master_information(const std::filesystem::path& data_directory) {
-  RecordFile fdmast =
-      RecordFile::open_existing(data_directory / std::string(FDMAST_FILE), MASTER_INFORMATION_RECORD_LENGTH);
-  return decode_master_information(fdmast.read_required(1));
+  const std::filesystem::path path = data_file_path(data_directory, FDMAST_FILE);
+  // A file that is not there holds no record either; it is made when the
+  // master information is first saved.
+  std::error_code error;
+  const bool exists = std::filesystem::exists(path, error);
+  if (error) throw PlatformError("cannot look for " + path.string(), error.message());
+  if (!exists) throw missing_master_information();
+  RecordFile fdmast = RecordFile::open_existing(path, MASTER_INFORMATION_RECORD_LENGTH);
+  MasterInformationRecord record;
+  if (read_master_information(fdmast, record) != RecordStatus::ok) throw missing_master_information();
+  return record;
+}
+
+MissingControlRecord missing_master_information() {
+  return MissingControlRecord(std::string(FDMAST_FILE), 1, "THE MASTER INFORMATION",
+                              "ENTER IT IN THE UTILITIES MENU: 1 - MASTER INFORMATION");
 }
 
 void write_master_information(RecordFile& fdmast, const MasterInformationRecord& record) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -95,6 +96,43 @@ TEST(MasterInformationFile, AFileOpenedWithAnotherRecordLengthIsRefused) {
   MasterInformationRecord record;
   EXPECT_THROW(read_master_information(wrong, record), std::invalid_argument);
   EXPECT_THROW(write_master_information(wrong, record), std::invalid_argument);
+}
+
+
+// What a program that needs the master information meets in an
+// installation: no FDMAST.DAT at all (the master information never
+// entered), an empty one, and one cut short inside record 1.
+TEST(InstalledMasterInformation, WithoutRecord1ItIsTheMissingControlRecordAndNothingIsCreated) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> fdmast;  // nullopt: no file
+  };
+  const Case cases[] = {
+      {"no FDMAST.DAT", std::nullopt},
+      {"an empty FDMAST.DAT", std::string()},
+      {"record 1 cut short", sample_bytes().substr(0, MASTER_INFORMATION_RECORD_LENGTH - 1)},
+  };
+  for (const Case& c : cases) {
+    testing::TempDirectory dir;
+    if (c.fdmast) testing::write_file(dir / FDMAST_FILE, *c.fdmast);
+    const testing::DirectorySnapshot before = testing::snapshot(dir.path());
+    try {
+      read_installed_master_information(dir.path());
+      ADD_FAILURE() << c.what << ": read";
+    } catch (const MissingControlRecord& missing) {
+      EXPECT_EQ(missing.file(), "FDMAST.DAT") << c.what;
+      EXPECT_EQ(missing.record_number(), 1u) << c.what;
+      EXPECT_EQ(missing.contents(), "THE MASTER INFORMATION") << c.what;
+      EXPECT_STREQ(missing.what(), "FDMAST.DAT: holds no record 1 (the master information)") << c.what;
+    }
+    EXPECT_EQ(testing::snapshot(dir.path()), before) << c.what;
+  }
+}
+
+TEST(InstalledMasterInformation, Record1IsReadAsStored) {
+  testing::TempDirectory dir;
+  testing::write_file(dir / FDMAST_FILE, sample_bytes() + std::string(MASTER_INFORMATION_RECORD_LENGTH, 'x'));
+  EXPECT_EQ(read_installed_master_information(dir.path()), decode_master_information(sample_bytes()));
 }
 
 }  // namespace

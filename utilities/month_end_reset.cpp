@@ -36,6 +36,9 @@ std::string required_counts(RecordFile& eod04, std::uint32_t record_number) {
 
 std::string read_month_end_counts(const std::filesystem::path& data_directory) {
   RecordFile eod04 = RecordFile::open_existing(data_file_path(data_directory, EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
+  // A file cut short before record 1 is the counts of the working files
+  // lost, not a month the edit list did not keep.
+  if (eod04.record_count() == 0) throw missing_working_counts();
   required_counts(eod04, CARRIED_COUNTS_RECORD);
   return required_counts(eod04, MONTH_COUNTS_RECORD);
 }

@@ -11,7 +11,8 @@ namespace firedesk {
 // the files carried to the next month (the reset makes them record 1's
 // counts). Returns record 2 as stored. A missing EOD04.DAT, or one without
 // records 2 and 3 (the month-end edit list has not kept a month), is a
-// PlatformError naming it, and nothing is created.
+// PlatformError naming it; one without even record 1 throws
+// missing_working_counts(). Nothing is created.
 std::string read_month_end_counts(const std::filesystem::path& data_directory);
 
 // The carried files ZKR06501 to ZKR06504 (.DAT and .IDX) that are not in the

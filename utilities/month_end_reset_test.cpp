@@ -141,6 +141,12 @@ TEST(MonthEndCounts, RecordTwoIsReadAndRecordsTwoAndThreeAreRequired) {
   }
   write_file(data / "EOD04.DAT", record1 + record2 + record3);
   EXPECT_EQ(read_month_end_counts(data.path()), record2);
+
+  // Cut short before record 1 ends: the counts of the working files are
+  // what is missing.
+  write_file(data / "EOD04.DAT", record1.substr(0, 74));
+  EXPECT_THROW(read_month_end_counts(data.path()), MissingControlRecord);
+  EXPECT_EQ(read_file(data / "EOD04.DAT"), record1.substr(0, 74));
 }
 
 }  // namespace
