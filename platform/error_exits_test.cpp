@@ -3,7 +3,8 @@
 // an error report that names the file, and leave the data directory exactly
 // as it found it. The programs open a missing data file by creating it empty;
 // a step that then stops must not have done so, nor have left its hand-off,
-// date or work files behind.
+// date or work files behind. (FDMAST.DAT missing is no error exit: the
+// program shows it and goes back to its menu, menu_return_test.cpp.)
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,6 @@ TEST_F(ErrorExits, StopWithTheFileNamedAndLeaveTheDirectoryAsTheyFoundIt) {
        "ZKR04002.IDX entry 1: names record 1 of ZKR04002.DAT, which holds 0 records"},
       {"trial edit", "REPORTER", TRIAL_EDIT, "ZKR04004.IDX", "REPORTER",
        "ZKR04004.IDX: holds 0 entries, but EOD04.DAT counts 1"},
-      {"trial edit", "REPORTER", TRIAL_EDIT, "FDMAST.DAT", "REPORTER", "FDMAST.DAT: No such file or directory"},
       {"incident list printed", "CALLLIST", "N", "EOD04.DAT", "CALLLIST", "EOD04.DAT: No such file or directory",
        true},
       {"incident list printed", "CALLLIST", "N", "ZKR04001.DAT", "CALLLIST",

@@ -16,7 +16,9 @@ struct ProgramInfo {
   ProgramEntry entry;
 };
 
-// The thirteen programs of the suite, FRONTDSK and ZKSORT.
+// The thirteen programs of the suite, FRONTDSK and ZKSORT. A program of the
+// suite that meets a missing control record goes back to the menu it was
+// called from (menu_return.h); FRONTDSK and ZKSORT read none.
 std::span<const ProgramInfo> suite_programs();
 
 // The program of that name, or null when the suite has none.

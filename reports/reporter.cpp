@@ -7,6 +7,8 @@
 
 #include "foundation/commit_journal.h"
 #include "foundation/function_keys.h"
+#include "foundation/missing_control_record.h"
+#include "foundation/missing_control_record_screen.h"
 #include "foundation/numeric_field.h"
 #include "foundation/opening_notice.h"
 #include "foundation/replacement_file.h"
@@ -68,6 +70,8 @@ class Reporter {
   NextProgram menu();
 
  private:
+  // The menu function `choice`; nullopt: back to the menu.
+  std::optional<NextProgram> run_function(int choice);
   // nullopt: F1 at a date part, back to the menu.
   std::optional<NextProgram> incident_list_by_dates();
   void trial_edit();
@@ -97,27 +101,34 @@ NextProgram Reporter::menu() {
     paint_screen(console_, SCREENS, MENU);
     enter_numeric_field(console_, choice_);
     if (console_.field_exit_code == EXIT_F1) return leave_for("FRONTDSK");
-    // Another function key keeps the previous choice: before any choice
-    // that is 0, and the menu asks again.
-    switch (static_cast<int>(choice_.default_value)) {
-      case 1:
-        if (std::optional<NextProgram> next = incident_list_by_dates()) return *next;
-        break;
-      case 2:
-        trial_edit();
-        break;
-      case 3:
-        if (std::optional<NextProgram> next = monthly_reports("SUMBUILD")) return *next;
-        break;
-      case 4:
-        if (std::optional<NextProgram> next = monthly_reports("MONSUMRY")) return *next;
-        break;
-      case 5:
-        update_summaries();
-        break;
-      default:
-        break;
+    try {
+      if (std::optional<NextProgram> next = run_function(static_cast<int>(choice_.default_value))) return *next;
+    } catch (const MissingControlRecord& missing) {
+      // Each function reads the control records before it writes anything:
+      // the operator is told, and the menu asks again.
+      show_missing_control_record(console_, missing);
     }
+  }
+}
+
+std::optional<NextProgram> Reporter::run_function(int choice) {
+  // Another function key keeps the previous choice: before any choice
+  // that is 0, and the menu asks again.
+  switch (choice) {
+    case 1:
+      return incident_list_by_dates();
+    case 2:
+      trial_edit();
+      return std::nullopt;
+    case 3:
+      return monthly_reports("SUMBUILD");
+    case 4:
+      return monthly_reports("MONSUMRY");
+    case 5:
+      update_summaries();
+      return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -163,6 +174,9 @@ void Reporter::trial_edit() {
 }
 
 std::optional<NextProgram> Reporter::monthly_reports(std::string_view program) {
+  // SUMBUILD and MONSUMRY need the counts: checked before the month-end
+  // date is asked for and TESTDATE.DAT written for them.
+  read_installed_entry_counts(context_.data_directory);
   if (!enter_month_end()) return std::nullopt;
   console_.screen().clear();
   // Whatever day was typed, the reports run to the month's last day.
