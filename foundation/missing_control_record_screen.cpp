@@ -21,9 +21,9 @@ void show_missing_control_record(Console& console, const MissingControlRecord& m
   Screen& screen = console.screen();
   screen.clear();
   screen.set_cursor(CursorState::hidden);
-  write_centred(screen, 9,
-                missing.file() + " HAS NO RECORD " + std::to_string(missing.record_number()) + " (" +
-                    missing.contents() + ")");
+  write_centred(
+      screen, 9,
+      missing.file() + " HAS NO RECORD " + std::to_string(missing.record_number()) + " (" + missing.contents() + ")");
   write_centred(screen, 11, missing.remedy());
   write_centred(screen, 15, "PRESS 'ENTER' TO RETURN TO THE MENU");
   // As on the NFIRS screens, any key but a typed character goes back: there

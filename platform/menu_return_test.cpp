@@ -57,6 +57,7 @@ struct Route {
   std::string_view menu;     // the program waiting at the end
   std::string_view menu_line;
   bool date_range = false;  // RPTDAT.DAT there, as REPORTER leaves it for CALLLIST
+  bool history = false;     // EODH04.DAT there, as HISTLOAD leaves it for HISTPRNT
 };
 
 constexpr std::string_view NO_MASTER = "FDMAST.DAT HAS NO RECORD 1 (THE MASTER INFORMATION)";
@@ -100,6 +101,10 @@ TEST_F(MissingControlRecords, EachProgramShowsTheRecordAndGoesBackToItsCallingMe
        UTILITIES_MENU},
       {"delete a report", "DELREPRT", "<ENTER>", Damage::eod04_cut_short, NO_COUNTS, "TOOLMENU", UTILITIES_MENU},
       {"delete a report", "DELREPRT", "<ENTER>", Damage::fdmast_empty, NO_MASTER, "TOOLMENU", UTILITIES_MENU},
+      {"history diskette", "MONTHEND", "A1200<ENTER>033186Y<ENTER><ENTER>", Damage::eod04_cut_short, NO_COUNTS,
+       "TOOLMENU", UTILITIES_MENU},
+      {"print from history", "HISTPRNT", "<ENTER>", Damage::fdmast_empty, NO_MASTER, "TOOLMENU", UTILITIES_MENU,
+       false, true},
   };
   // clang-format on
   for (const Route& route : routes) {
@@ -109,6 +114,7 @@ TEST_F(MissingControlRecords, EachProgramShowsTheRecordAndGoesBackToItsCallingMe
     testing::TempDirectory screens;
     fs::copy(month(), dir.path(), fs::copy_options::recursive);
     if (route.date_range) write_report_date_range(dir.path(), ReportDateRange{"03", "01", "86", "03", "31", "86"});
+    if (route.history) fs::copy_file(dir / "EOD04.DAT", dir / "EODH04.DAT");
     damage(dir.path(), route.damage);
     const testing::DirectorySnapshot before = testing::snapshot(dir.path());
 
@@ -129,6 +135,7 @@ TEST_F(MissingControlRecords, EachProgramShowsTheRecordAndGoesBackToItsCallingMe
     EXPECT_EQ(last.substr(0, 4 + route.menu.size()), "--- " + std::string(route.menu)) << what << "\n" << last;
     EXPECT_NE(last.find(route.menu_line), std::string::npos) << what << "\n" << last;
     EXPECT_EQ(testing::snapshot(dir.path()), before) << what;
+    EXPECT_TRUE(testing::snapshot(diskette.path()).empty()) << what;
     EXPECT_EQ(sink.output, "") << what;
   }
 }
@@ -143,8 +150,11 @@ TEST(ReturnToMenu, LeavesTheMenusRecordOrNoneAndHandsOver) {
   InstantClock clock;
   ProgramContext context{console, printer, drives, clock, dir.path()};
 
-  constexpr MenuReturn TO_MONTH_END{
-      .menu = "TOOLMENU", .leaves_record = true, .next_program = "TOOLMENU", .restart_point = '2', .sort_file_name = "TOOLMENU"};
+  constexpr MenuReturn TO_MONTH_END{.menu = "TOOLMENU",
+                                    .leaves_record = true,
+                                    .next_program = "TOOLMENU",
+                                    .restart_point = '2',
+                                    .sort_file_name = "TOOLMENU"};
   console.screen().write_at(5, 5, "LEFT FROM BEFORE");
   EXPECT_EQ(return_to_menu(context, TO_MONTH_END), hand_over("TOOLMENU"));
   EXPECT_EQ(console.screen().row_text(5), std::string(Screen::COLUMNS, ' '));

@@ -33,10 +33,16 @@ constexpr MenuReturn TO_REPORTS_MENU{.menu = "REPORTER",
                                      .next_program = "XXXXXXXX",
                                      .restart_point = 'X',
                                      .sort_file_name = "XXXXXXXX"};
-constexpr MenuReturn TO_MONTH_END_MENU{
-    .menu = "TOOLMENU", .leaves_record = true, .next_program = "TOOLMENU", .restart_point = '2', .sort_file_name = "TOOLMENU"};
-constexpr MenuReturn TO_UTILITIES_MENU{
-    .menu = "TOOLMENU", .leaves_record = true, .next_program = "TOOLMENU", .restart_point = '1', .sort_file_name = "TOOLMENU"};
+constexpr MenuReturn TO_MONTH_END_MENU{.menu = "TOOLMENU",
+                                       .leaves_record = true,
+                                       .next_program = "TOOLMENU",
+                                       .restart_point = '2',
+                                       .sort_file_name = "TOOLMENU"};
+constexpr MenuReturn TO_UTILITIES_MENU{.menu = "TOOLMENU",
+                                       .leaves_record = true,
+                                       .next_program = "TOOLMENU",
+                                       .restart_point = '1',
+                                       .sort_file_name = "TOOLMENU"};
 // HISTPRNT and YTDPURGE leave records of their own kinds for the utilities menu.
 constexpr MenuReturn FROM_HISTPRNT{.menu = "TOOLMENU",
                                    .leaves_record = true,

@@ -137,7 +137,6 @@ TEST(ResetForNextMonth, TakesTheFourIncidentCountsFromRecord3) {
   for (std::size_t i = 0; i < rounded.size(); ++i) EXPECT_EQ(reset_rounded.values[i], rounded[i]) << i;
 }
 
-
 // EOD04.DAT cut short inside record 1 is the missing control record a
 // program shows on its screen; without EOD04.DAT there is no installation,
 // which is an error of another kind.

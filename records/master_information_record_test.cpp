@@ -98,7 +98,6 @@ TEST(MasterInformationFile, AFileOpenedWithAnotherRecordLengthIsRefused) {
   EXPECT_THROW(write_master_information(wrong, record), std::invalid_argument);
 }
 
-
 // What a program that needs the master information meets in an
 // installation: no FDMAST.DAT at all (the master information never
 // entered), an empty one, and one cut short inside record 1.
