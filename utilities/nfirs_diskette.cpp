@@ -12,6 +12,7 @@
 #include "foundation/drives.h"
 #include "foundation/function_keys.h"
 #include "foundation/index_file.h"
+#include "foundation/missing_control_record_screen.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_appender.h"
 #include "foundation/record_image.h"
@@ -66,11 +67,14 @@ std::optional<RecordFile> open_transfer_lines(ProgramContext& context) {
 }
 
 // The transfer file's name from the department id of FDMAST.DAT record 1
-// and the month of line 1; nullopt, after the screen that says so, when the
-// id cannot name a file. A missing record 1 has no id either.
+// and the month of line 1; nullopt, after the screen that says so, when
+// there is no record 1 or its id cannot name a file.
 std::optional<std::string> transfer_file_name(Console& console, RecordFile& fdmast, RecordFile& lines) {
   MasterInformationRecord master;
-  read_master_information(fdmast, master);
+  if (read_master_information(fdmast, master) != RecordStatus::ok) {
+    show_missing_control_record(console, missing_master_information());
+    return std::nullopt;
+  }
   std::optional<std::string> name =
       nfirs_transfer_file_name(master.fire_department_id, transfer_month(lines.read_required(1)));
   if (!name) show_id_cannot_name_file_screen(console);

@@ -327,5 +327,28 @@ TEST(NfirsDiskette, AnIdThatCannotNameTheFileIsRefusedInEitherRun) {
   }
 }
 
+TEST(NfirsDiskette, WithoutTheMasterInformationEitherRunNamesFdmastAndWritesNothing) {
+  // The first run stops before it builds the index.
+  NfirsRig refused(month_of_lines(10).records, "<ENTER><ENTER>");
+  std::filesystem::resize_file(refused.dir / FDMAST_FILE, 0);
+  EXPECT_EQ(refused.first_run(), std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(refused.dir / TRANSFER_INDEX_FILE));
+  EXPECT_FALSE(std::filesystem::exists(refused.dir / SORT_HANDOFF_FILE));
+  EXPECT_NE(refused.screen_row(9).find("FDMAST.DAT HAS NO RECORD 1 (THE MASTER INFORMATION)"), std::string::npos);
+  EXPECT_TRUE(refused.terminal->script_finished());
+
+  // Lost between the two runs: the second run stops before its questions
+  // and leaves the index for the next try.
+  NfirsRig lost(month_of_lines(10).records, "<ENTER><ENTER>");
+  ASSERT_EQ(lost.first_run(), hand_over("ZKSORT"));
+  lost.sort();
+  std::filesystem::resize_file(lost.dir / FDMAST_FILE, 0);
+  lost.second_run();
+  EXPECT_TRUE(std::filesystem::exists(lost.dir / TRANSFER_INDEX_FILE));
+  EXPECT_TRUE(std::filesystem::is_empty(lost.dir / "disk1"));
+  EXPECT_NE(lost.screen_row(9).find("FDMAST.DAT HAS NO RECORD 1"), std::string::npos);
+  EXPECT_TRUE(lost.terminal->script_finished());
+}
+
 }  // namespace
 }  // namespace firedesk
