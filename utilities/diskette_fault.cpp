@@ -47,7 +47,15 @@ std::string diskette_fault_reason(DisketteFault fault, const Drives& drives, cha
   return diskette_fault_reason(error);
 }
 
-std::string drive_not_ready_reason(char drive) { return std::string("DRIVE ") + drive + " IS NOT READY"; }
+// Appended piece by piece: GCC 12 with link-time optimisation takes the sum
+// of a short string and a literal for a read past the short string buffer
+// (-Wstringop-overread).
+std::string drive_not_ready_reason(char drive) {
+  std::string reason = "DRIVE ";
+  reason += drive;
+  reason += " IS NOT READY";
+  return reason;
+}
 
 std::string write_protected_reason(char drive) {
   return std::string("DISKETTE IN DRIVE ") + drive + " IS WRITE-PROTECTED";
