@@ -34,9 +34,9 @@ TEST(CommandLine, ProgramsToolsAndHeadlessOptions) {
 
 TEST(CommandLine, DataDirectoryStandsAnywhereAndIsNoToolArgument) {
   const std::vector<std::vector<std::string>> lines = {{"--data", "dept", "REPORTER"},
-                                                      {"reporter", "--data", "dept"},
-                                                      {"--data", "dept", "sample", "--month", "03/86"},
-                                                      {"sample", "--month", "03/86", "--data", "dept"}};
+                                                       {"reporter", "--data", "dept"},
+                                                       {"--data", "dept", "sample", "--month", "03/86"},
+                                                       {"sample", "--month", "03/86", "--data", "dept"}};
   for (const auto& arguments : lines) {
     const CommandLine command = parse_command_line(arguments);
     EXPECT_EQ(command.data_directory, "dept") << arguments.front();
@@ -73,9 +73,9 @@ TEST(CommandLine, HelpNamesEveryProgramCommandOptionAndSetting) {
     const std::string line = "\n  " + std::string(program.name) + "  ";
     EXPECT_NE(help.find(line), std::string::npos) << program.name;
   }
-  for (const char* word : {"init", "sample", "export", "import", "keys", "--data", "--keys", "--screens", "--help",
-                           "--version", "FIREDESK_DATA", "FIREDESK_PRINTER", "FIREDESK_DRIVE_A", "pdf:DIR",
-                           "Exit status"}) {
+  for (const char* word :
+       {"init", "sample", "export", "import", "keys", "--data", "--keys", "--screens", "--help", "--version",
+        "FIREDESK_DATA", "FIREDESK_PRINTER", "FIREDESK_DRIVE_A", "pdf:DIR", "Exit status"}) {
     EXPECT_NE(help.find(word), std::string::npos) << word;
   }
   std::size_t line_start = 0;

@@ -44,7 +44,8 @@ TEST(DataDirectory, MissingOrNotADirectoryIsAUsageErrorThatCreatesNothing) {
       {(dir / "missing").string(), "", "--data: there is no directory " + (dir / "missing").string()},
       {std::nullopt, (dir / "missing").string(), "FIREDESK_DATA: there is no directory " + (dir / "missing").string()},
       {(dir / "FILE").string(), "", "--data: " + (dir / "FILE").string() + " is not a directory"},
-      {(dir / "missing" / "below").string(), "", "--data: there is no directory " + (dir / "missing" / "below").string()},
+      {(dir / "missing" / "below").string(), "",
+       "--data: there is no directory " + (dir / "missing" / "below").string()},
       {std::string(), "", "--data names no directory"},
   };
   for (const Case& c : cases) {

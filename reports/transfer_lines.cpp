@@ -112,7 +112,6 @@ class LineBuilder {
   std::string text_;
 };
 
-
 // Mutual aid received is "1", given "2"; a blank or any other mark is sent
 // as a blank, no mutual aid to report.
 char mutual_aid_character(char mutual_aid) {
