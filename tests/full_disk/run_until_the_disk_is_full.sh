@@ -8,9 +8,11 @@
 # fails must say "No space left on device", leave no temporary (.NEW, .TMP,
 # the commit journal) and leave every file as it was: it has created,
 # changed and deleted none. Where the step is a chain of programs and a
-# later one fails (the sort, the list), the earlier ones have handed over
-# and their hand-over files may stay. The printer output is not compared: a
-# run that stops half-way through a listing has printed what it printed.
+# later one fails (the sort), the earlier ones have handed over and their
+# hand-over files may stay. The printer writes off the small disk: a printer
+# file that cannot be written is no platform error but a notice on the
+# screen, after which the program goes on (the scenario
+# printer_file_on_a_full_disk).
 # Mounting needs root: where it is not permitted the test is skipped (exit
 # 77).
 set -uo pipefail
@@ -26,6 +28,7 @@ if ! mount -t tmpfs -o size=1m,mode=0700 tmpfs "$disk" 2> "$work/mount.log"; the
   exit 77
 fi
 trap 'cd /; umount -l "$disk"; rm -rf "$work"' EXIT
+export FIREDESK_PRINTER=$work/PRINTER.TXT
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
