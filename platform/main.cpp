@@ -164,8 +164,16 @@ std::function<std::string()> tool_work(const CommandLine& command, const std::fi
       // The edit list of the imported reports goes to the printer, as the
       // trial edit's does.
       std::unique_ptr<PrintSink> print_sink = make_print_sink(std::getenv("FIREDESK_PRINTER"), data_directory);
+      print_sink->set_program_name("IMPORT");
       Printer printer(*print_sink);
-      return run_import(data_directory, request, printer);
+      std::string done = run_import(data_directory, request, printer);
+      // A tool has no screen to show a printer failure on: it is its error.
+      if (const std::optional<PrintFailure> failure = print_sink->take_failure()) {
+        throw PlatformError("the reports are imported, but not the edit list printed: " + failure->heading + ": " +
+                                failure->device,
+                            failure->reason);
+      }
+      return done;
     };
   }
   return {};
