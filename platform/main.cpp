@@ -169,9 +169,9 @@ std::function<std::string()> tool_work(const CommandLine& command, const std::fi
       std::string done = run_import(data_directory, request, printer);
       // A tool has no screen to show a printer failure on: it is its error.
       if (const std::optional<PrintFailure> failure = print_sink->take_failure()) {
-        throw PlatformError("the reports are imported, but not the edit list printed: " + failure->heading + ": " +
-                                failure->device,
-                            failure->reason);
+        throw PlatformError(
+            "the reports are imported, but not the edit list printed: " + failure->heading + ": " + failure->device,
+            failure->reason);
       }
       return done;
     };

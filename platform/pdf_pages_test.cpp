@@ -30,8 +30,9 @@ TEST(PdfPages, SheetsAsContinuousPaperTakesThem) {
       {"nothing but blanks prints nothing", "\f\n  \r\n\f", {}},
       {"a carriage return prints over the line", "ABCDE\rXY\n", {{"XYCDE"}}},
       {"a tab goes on to the next ninth column", "A\tB\n", {{"A       B"}}},
-      {"other control characters print nothing", "A\x07\x1b" "B\n", {{"AB"}}},
-      {"a line past 80 columns goes on on the next line", std::string(85, 'X') + "\n",
+      {"other control characters print nothing", "A\a\033B\n", {{"AB"}}},
+      {"a line past 80 columns goes on on the next line",
+       std::string(85, 'X') + "\n",
        {{std::string(80, 'X'), "XXXXX"}}},
   };
   for (const Case& c : cases) {

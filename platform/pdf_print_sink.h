@@ -22,7 +22,8 @@ class PdfPrintSink : public PrintSink {
  public:
   using WallClock = std::function<std::time_t()>;
 
-  PdfPrintSink(std::filesystem::path directory, PaperSize paper, WallClock now = [] { return std::time(nullptr); })
+  PdfPrintSink(
+      std::filesystem::path directory, PaperSize paper, WallClock now = [] { return std::time(nullptr); })
       : directory_(std::move(directory)), paper_(paper), now_(std::move(now)) {}
   void write(std::string_view bytes) override { job_ += bytes; }
   void end_job() override;

@@ -137,7 +137,8 @@ TEST(PrintSinks, FullDiskIsNoted) {
   auto sink = make_print_sink("/dev/full", ".");
   sink->write("REPORT\n");
   sink->end_job();
-  EXPECT_EQ(sink->take_failure(), (PrintFailure{"PRINTER FILE CANNOT BE WRITTEN", "/dev/full", "No space left on device"}));
+  EXPECT_EQ(sink->take_failure(),
+            (PrintFailure{"PRINTER FILE CANNOT BE WRITTEN", "/dev/full", "No space left on device"}));
 }
 
 }  // namespace

@@ -152,8 +152,7 @@ PrinterCommandRun run_printer_command(const std::string& command, std::string_vi
   posix_spawn_file_actions_adddup2(&actions, from_command.write_end.get(), STDERR_FILENO);
   const char* const argv[] = {"sh", "-c", command.c_str(), nullptr};
   pid_t pid = 0;
-  const int spawned =
-      posix_spawn(&pid, "/bin/sh", &actions, nullptr, const_cast<char* const*>(argv), environ);
+  const int spawned = posix_spawn(&pid, "/bin/sh", &actions, nullptr, const_cast<char* const*>(argv), environ);
   posix_spawn_file_actions_destroy(&actions);
   to_command.read_end.close();
   from_command.write_end.close();
