@@ -17,9 +17,8 @@
 #include "platform/headless_terminal.h"
 #include "platform/launcher.h"
 #include "records/date_files.h"
+#include "tests/support/sample_month_suite.h"
 #include "tests/support/temp_directory.h"
-#include "tools/installation.h"
-#include "tools/sample_tool.h"
 
 namespace firedesk {
 namespace {
@@ -27,26 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The month every case starts from: 60 incidents of 03/86 with casualty
-// reports and comment pages, made once.
-class ErrorExits : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    month_ = new testing::TempDirectory;
-    run_init(month_->path(),
-             parse_init_arguments({"--id", "17001", "--name", "SPRINGFIELD FIRE DEPARTMENT", "--ambulance", "Y"}));
-    run_sample(month_->path(), parse_sample_arguments({"--month", "03/86", "--incidents", "60", "--seed", "4"}));
-  }
-  static void TearDownTestSuite() {
-    delete month_;
-    month_ = nullptr;
-  }
-  static const fs::path& month() { return month_->path(); }
-
- private:
-  static testing::TempDirectory* month_;
-};
-
-testing::TempDirectory* ErrorExits::month_ = nullptr;
+// reports and comment pages.
+using ErrorExits = testing::SampleMonthSuite<60>;
 
 struct ErrorExit {
   std::string_view step;

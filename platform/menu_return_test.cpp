@@ -16,35 +16,17 @@
 #include "platform/headless_terminal.h"
 #include "platform/launcher.h"
 #include "records/date_files.h"
+#include "tests/support/program_run.h"
+#include "tests/support/sample_month_suite.h"
 #include "tests/support/temp_directory.h"
-#include "tools/installation.h"
-#include "tools/sample_tool.h"
 
 namespace firedesk {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A month of 03/86, made once, that every case damages a copy of.
-class MissingControlRecords : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    month_ = new testing::TempDirectory;
-    run_init(month_->path(),
-             parse_init_arguments({"--id", "17001", "--name", "SPRINGFIELD FIRE DEPARTMENT", "--ambulance", "Y"}));
-    run_sample(month_->path(), parse_sample_arguments({"--month", "03/86", "--incidents", "12", "--seed", "4"}));
-  }
-  static void TearDownTestSuite() {
-    delete month_;
-    month_ = nullptr;
-  }
-  static const fs::path& month() { return month_->path(); }
-
- private:
-  static testing::TempDirectory* month_;
-};
-
-testing::TempDirectory* MissingControlRecords::month_ = nullptr;
+// The month of 03/86 that every case damages a copy of.
+using MissingControlRecords = testing::SampleMonthSuite<12>;
 
 enum class Damage { fdmast_removed, fdmast_empty, eod04_cut_short };
 
@@ -144,11 +126,9 @@ TEST(ReturnToMenu, LeavesTheMenusRecordOrNoneAndHandsOver) {
   testing::TempDirectory dir;
   Drives drives;
   HeadlessTerminal terminal({}, drives, dir.path());
-  Console console(terminal, Edition::reports);
-  StringPrintSink sink;
-  Printer printer(sink);
-  InstantClock clock;
-  ProgramContext context{console, printer, drives, clock, dir.path()};
+  testing::ProgramRun run(terminal, drives, dir.path(), Edition::reports);
+  Console& console = run.console;
+  ProgramContext& context = run.context;
 
   constexpr MenuReturn TO_MONTH_END{.menu = "TOOLMENU",
                                     .leaves_record = true,
@@ -169,11 +149,8 @@ TEST(ReturnToMenu, OtherFailuresGoOnToTheLauncher) {
   testing::TempDirectory dir;
   Drives drives;
   HeadlessTerminal terminal({}, drives, dir.path());
-  Console console(terminal, Edition::reports);
-  StringPrintSink sink;
-  Printer printer(sink);
-  InstantClock clock;
-  ProgramContext context{console, printer, drives, clock, dir.path()};
+  testing::ProgramRun run(terminal, drives, dir.path(), Edition::reports);
+  ProgramContext& context = run.context;
   const ProgramEntry failing = [](ProgramContext&) -> NextProgram {
     throw PlatformError("ZKR04001.DAT", "Input/output error");
   };
