@@ -72,10 +72,11 @@ NextProgram run_edtmonth(ProgramContext& context) {
   show_please_wait(console, 11, 35);
   const WorkingFileImages files = read_working_files(context.data_directory, decode_entry_counts(record1));
   // Nothing of an earlier run may stay once this one has begun: until it
-  // ends without a problem the month cannot be closed. The files this run
-  // would create are made only where it ends, so that a run that fails on
-  // the way (a full disk) has created none.
-  empty_month_end_files(context.data_directory, MissingMonthEndFiles::leave);
+  // ends without a problem the month cannot be closed. The earlier files are
+  // deleted rather than emptied, which waits for no flush of each file; the
+  // files this run would create are made only where it ends, so that a run
+  // that fails on the way (a full disk) or finds problems has none.
+  delete_month_end_files(context.data_directory);
 
   paint_screen(console, SCREENS, 1);
   MonthEndDateEntry date;
@@ -89,7 +90,6 @@ NextProgram run_edtmonth(ProgramContext& context) {
   if (!edit_and_build(context, files, master, end_date, record1)) {
     confirm_no_errors(console);
   } else {
-    delete_month_end_files(context.data_directory);
     report_errors(console);
   }
   return back_to_month_end_menu(context);

@@ -76,7 +76,8 @@ void MonthEndBuild::begin_report(const IncidentMasterRecord& incident) {
 }
 
 void MonthEndBuild::write_report_lines(const IncidentMasterRecord& incident) {
-  for (const TransferLine& line : report_transfer_lines(incident, key_)) output_.write_transfer_line(line);
+  send_report_transfer_lines(incident, key_, line_,
+                             [this](const TransferLine& line) { output_.write_transfer_line(line); });
 }
 
 void MonthEndBuild::write_civilian_lines(CivilianCasualtyRecord& casualty) {

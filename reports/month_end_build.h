@@ -43,6 +43,9 @@ class MonthEndBuild : public MonthEndSteps {
   // The report whose lines are being written.
   std::string key_;
   char code_ = ' ';
+  // Each line of a report is built here in turn, in the storage of the one
+  // before.
+  TransferLine line_;
 };
 
 }  // namespace firedesk

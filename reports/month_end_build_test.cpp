@@ -164,5 +164,25 @@ TEST(MonthEndBuild, NothingIsKeptAfterAProblem) {
   EXPECT_EQ(testing::snapshot(directory.path()).size(), 1U);  // EOD04.DAT alone
 }
 
+// The start of a run deletes what an earlier run left, and only that: a
+// directory without month-end files is not touched at all.
+TEST(MonthEndFiles, DeletedAreOnlyThoseThere) {
+  TempDirectory directory;
+  write_record1(directory);
+  const testing::DirectorySnapshot without = testing::snapshot(directory.path());
+  delete_month_end_files(directory.path());
+  EXPECT_EQ(testing::snapshot(directory.path()), without);
+
+  testing::write_file(directory / TRANSFER_LINE_FILE, std::string(82, 'E'));
+  testing::write_file(directory / CARRIED_FILES[0].data_file, std::string(450, 'C'));
+  testing::write_file(directory / "ZKR04001.DAT", std::string(450, 'W'));
+  const testing::DirectorySnapshot working = testing::snapshot(directory.path());
+  delete_month_end_files(directory.path());
+  testing::DirectorySnapshot expected = working;
+  expected.erase(std::string(TRANSFER_LINE_FILE));
+  expected.erase(std::string(CARRIED_FILES[0].data_file));
+  EXPECT_EQ(testing::snapshot(directory.path()), expected);
+}
+
 }  // namespace
 }  // namespace firedesk

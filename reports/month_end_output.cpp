@@ -46,24 +46,26 @@ EntryCountsRecord counts_of(const EntryCountsRecord& record1,
 
 }  // namespace
 
-void empty_month_end_files(const std::filesystem::path& data_directory, MissingMonthEndFiles missing) {
+void empty_month_end_files(const std::filesystem::path& data_directory) {
   std::vector<ReplacementFile> empty_files;
   empty_files.reserve(MONTH_END_FILE_COUNT);
   for_each_month_end_file(data_directory, [&](const std::filesystem::path& path, std::size_t record_length) {
-    if (missing == MissingMonthEndFiles::leave && !is_there(path)) return;
     empty_files.emplace_back(path, record_length);
   });
-  if (empty_files.empty()) return;
   FileCommit commit(data_directory, "EDTMONTH: the month-end files emptied");
   for (ReplacementFile& file : empty_files) commit.replace(file);
   commit.commit();
 }
 
 void delete_month_end_files(const std::filesystem::path& data_directory) {
-  FileCommit commit(data_directory, "EDTMONTH: the month-end files deleted after errors");
+  std::vector<std::string> present;
+  present.reserve(MONTH_END_FILE_COUNT);
   for_each_month_end_file(data_directory, [&](const std::filesystem::path& path, std::size_t) {
-    commit.remove(path.filename().string());
+    if (is_there(path)) present.push_back(path.filename().string());
   });
+  if (present.empty()) return;
+  FileCommit commit(data_directory, "EDTMONTH: the month-end files deleted");
+  for (const std::string& name : present) commit.remove(name);
   commit.commit();
 }
 
@@ -99,7 +101,9 @@ MonthEndOutput::MonthEndOutput(const std::filesystem::path& data_directory)
 }
 
 void MonthEndOutput::write_transfer_line(const TransferLine& line) {
-  transfer_lines_.append(encode_transfer_line_record(line));
+  transfer_record_.clear();
+  append_transfer_line_record(transfer_record_, line);
+  transfer_lines_.append(transfer_record_);
 }
 
 void MonthEndOutput::keep(std::string_view record1) {

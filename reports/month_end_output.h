@@ -18,16 +18,17 @@
 namespace firedesk {
 
 // Makes the seventeen month-end files (ZKR04901.DAT and ZKR06401 to
-// ZKR06504, .DAT and .IDX) empty, so that nothing of an earlier run stays
-// while this one has not succeeded. Those that are missing are created
-// (`create`), or left missing (`leave`: the start of a run, so that a run
-// that then fails has created no file). All change in one commit.
-enum class MissingMonthEndFiles { create, leave };
-void empty_month_end_files(const std::filesystem::path& data_directory,
-                           MissingMonthEndFiles missing = MissingMonthEndFiles::create);
+// ZKR06504, .DAT and .IDX) empty, creating those that are missing: what an
+// operator who leaves the run at its date screen finds. All change in one
+// commit.
+void empty_month_end_files(const std::filesystem::path& data_directory);
 
-// Deletes the seventeen month-end files, in one commit: after a run that
-// found problems the month cannot be closed.
+// Deletes those of the seventeen month-end files that are there, in one
+// commit (none when none is there), so that the month cannot be closed: at
+// the start of a run, whose files take their places only when it ends
+// without a problem, and after a run that found problems. Removing costs no
+// flush of each file, as emptying would, and leaves the state of a run that
+// found problems, which every reader already takes as a month not closable.
 void delete_month_end_files(const std::filesystem::path& data_directory);
 
 // One month-end data file and its index. A record and its index entry (the
@@ -85,6 +86,7 @@ class MonthEndOutput {
   std::array<std::unique_ptr<MonthEndTable>, 4> carried_;
   ReplacementFile transfer_file_;
   RecordAppender transfer_lines_;
+  std::string transfer_record_;  // reused for each transfer line
 };
 
 }  // namespace firedesk

@@ -1,6 +1,7 @@
 #include "reports/transfer_lines.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "foundation/text.h"
@@ -38,10 +39,13 @@ void append_padded(std::string& out, std::string_view text, std::size_t width) {
 
 // A line is built field by field from character 1, each field cut or
 // blank-filled to its width, so that the characters of a field stay where
-// the receiving office reads them whatever the value.
+// the receiving office reads them whatever the value. It is built in the
+// caller's text, whose storage a writer of many lines reuses from line to
+// line.
 class LineBuilder {
  public:
-  LineBuilder(std::string_view kind, std::string_view key) {
+  LineBuilder(std::string& buffer, std::string_view kind, std::string_view key) : text_(buffer) {
+    text_.clear();
     text_.reserve(TRANSFER_LINE_LENGTH);
     text(kind, KIND_WIDTH);
     text(key, KEY_WIDTH);
@@ -90,14 +94,14 @@ class LineBuilder {
 
   // Whether its characters from..to (counted from 1) are all blank: a line
   // whose fields are all blank is not sent. Asked before finish, so that a
-  // line that is sent is built once and moved once (GCC 12 with link-time
+  // line that is sent is built once and never copied (GCC 12 with link-time
   // optimisation took a moved-on copy for a read past the short string
   // buffer, -Wstringop-overread).
   bool blank_between(std::size_t from, std::size_t to) const {
     return std::string_view(text_).substr(from - 1, to - from + 1).find_first_not_of(' ') == std::string_view::npos;
   }
 
-  TransferLine finish(char transaction) {
+  void finish(char transaction) {
     // Each kind's widths add up to 79; anything else is a fault in a layout
     // below, never in the data.
     if (text_.size() != FIELDS_END) {
@@ -105,11 +109,10 @@ class LineBuilder {
                              std::to_string(text_.size()) + " characters before its transaction code");
     }
     text_ += transaction;
-    return TransferLine{std::move(text_)};
   }
 
  private:
-  std::string text_;
+  std::string& text_;
 };
 
 // Mutual aid received is "1", given "2"; a blank or any other mark is sent
@@ -204,8 +207,12 @@ char transaction_code(char status_mark) {
   }
 }
 
-TransferLine incident_transfer_line(const IncidentMasterRecord& r, std::string_view key, char code) {
-  LineBuilder line("10", key);
+namespace {
+
+// Each builder writes its line into `text`, cut to nothing first; one that
+// may send no line says whether it built one.
+void build_incident_line(std::string& text, const IncidentMasterRecord& r, std::string_view key, char code) {
+  LineBuilder line(text, "10", key);
   line.text(r.incident_month, 2).text(r.incident_day, 2).text(r.incident_year, 2);  // 16-21
   line.digit(r.day_of_week);                                                        // 22
   line.digits(r.alarm_time, 4).digits(r.arrival_time, 4);                           // 23-30
@@ -222,31 +229,33 @@ TransferLine incident_transfer_line(const IncidentMasterRecord& r, std::string_v
   line.digits_or_blanks(r.zip_code, 5);      // 65-69
   line.blanks(4);                            // 70-73
   line.digits_or_blanks(r.census_tract, 6);  // 74-79
-  return line.finish(code);
+  line.finish(code);
 }
 
-std::optional<TransferLine> occupant_transfer_line(const IncidentMasterRecord& r, std::string_view key, char code) {
-  LineBuilder line("11", key);
+bool build_occupant_line(std::string& text, const IncidentMasterRecord& r, std::string_view key, char code) {
+  LineBuilder line(text, "11", key);
   line.text(r.occupant_name, 20);                                                                 // 16-35
   line.phone_or_blanks(r.occupant_phone_area, r.occupant_phone_exchange, r.occupant_phone_line);  // 36-45
   line.text(r.room_or_apt, 5);                                                                    // 46-50
   line.blanks(29);                                                                                // 51-79
-  if (line.blank_between(16, 50)) return std::nullopt;
-  return line.finish(code);
+  if (line.blank_between(16, 50)) return false;
+  line.finish(code);
+  return true;
 }
 
-std::optional<TransferLine> owner_transfer_line(const IncidentMasterRecord& r, std::string_view key, char code) {
-  LineBuilder line("12", key);
+bool build_owner_line(std::string& text, const IncidentMasterRecord& r, std::string_view key, char code) {
+  LineBuilder line(text, "12", key);
   line.text(r.owner_name, 20);                                                           // 16-35
   line.text(r.owner_address, 25);                                                        // 36-60
   line.phone_or_blanks(r.owner_phone_area, r.owner_phone_exchange, r.owner_phone_line);  // 61-70
   line.blanks(9);                                                                        // 71-79
-  if (line.blank_between(16, 70)) return std::nullopt;
-  return line.finish(code);
+  if (line.blank_between(16, 70)) return false;
+  line.finish(code);
+  return true;
 }
 
-TransferLine alarm_transfer_line(const IncidentMasterRecord& r, std::string_view key, char code) {
-  LineBuilder line("13", key);
+void build_alarm_line(std::string& text, const IncidentMasterRecord& r, std::string_view key, char code) {
+  LineBuilder line(text, "13", key);
   line.code(r.alarm_method);            // 16
   line.text(r.inspection_district, 3);  // 17-19
   const std::size_t first = r.shift.find_first_not_of(' ');
@@ -259,11 +268,11 @@ TransferLine alarm_transfer_line(const IncidentMasterRecord& r, std::string_view
   line.digits(r.personnel_responding, 3).digits(r.engines_responding, 3);                // 22-27
   line.digits(r.aerial_apparatus_responding, 3).digits(r.other_vehicles_responding, 3);  // 28-33
   line.blanks(46);                                                                       // 34-79
-  return line.finish(code);
+  line.finish(code);
 }
 
-TransferLine casualty_summary_transfer_line(const IncidentMasterRecord& r, std::string_view key, char code) {
-  LineBuilder line("20", key);
+void build_casualty_summary_line(std::string& text, const IncidentMasterRecord& r, std::string_view key, char code) {
+  LineBuilder line(text, "20", key);
   line.digits(r.fire_service_injuries, 3).digits(r.other_injuries, 3);      // 16-21
   line.digits(r.fire_service_fatalities, 3).digits(r.other_fatalities, 3);  // 22-27
   if (carries_fire_details(r)) {                                            // 28-52
@@ -283,23 +292,23 @@ TransferLine casualty_summary_transfer_line(const IncidentMasterRecord& r, std::
     line.blanks(11);
   }
   line.blanks(16);  // 64-79
-  return line.finish(code);
+  line.finish(code);
 }
 
-TransferLine civilian_person_transfer_line(CivilianCasualtyRecord& c, std::string_view key, char code) {
+void build_civilian_person_line(std::string& text, CivilianCasualtyRecord& c, std::string_view key, char code) {
   blank_unknown_birth_part(c.birth_month);
   blank_unknown_birth_part(c.birth_year);
-  LineBuilder line("50", key);
+  LineBuilder line(text, "50", key);
   line.digits(c.casualty_number, 3);                                             // 16-18
   line.text(c.last_name, 10).text(c.first_name, 9).character(c.middle_initial);  // 19-38
   line.text(c.birth_month, 2).text(c.birth_year, 2);                             // 39-42
   line.digits(c.age, 2).digits(c.injury_time, 4);                                // 43-48
   line.blanks(31);                                                               // 49-79
-  return line.finish(code);
+  line.finish(code);
 }
 
-TransferLine civilian_details_transfer_line(const CivilianCasualtyRecord& c, std::string_view key, char code) {
-  LineBuilder line("51", key);
+void build_civilian_details_line(std::string& text, const CivilianCasualtyRecord& c, std::string_view key, char code) {
+  LineBuilder line(text, "51", key);
   line.digits(c.casualty_number, 3);                                                                // 16-18
   line.text(c.address, 25);                                                                         // 19-43
   line.phone(c.phone_area, c.phone_exchange, c.phone_line);                                         // 44-53
@@ -309,11 +318,12 @@ TransferLine civilian_details_transfer_line(const CivilianCasualtyRecord& c, std
   line.code(c.condition_preventing_escape).code(c.activity_at_time).code(c.cause_of_injury);        // 61-63
   line.code(c.nature_of_injury).code(c.body_part_injured).code(c.disposition);                      // 64-66
   line.blanks(13);                                                                                  // 67-79
-  return line.finish(code);
+  line.finish(code);
 }
 
-TransferLine fire_service_injury_transfer_line(const FireServiceCasualtyRecord& c, std::string_view key, char code) {
-  LineBuilder line("52", key);
+void build_fire_service_injury_line(std::string& text, const FireServiceCasualtyRecord& c, std::string_view key,
+                                    char code) {
+  LineBuilder line(text, "52", key);
   line.digits(c.casualty_number, 3);                                             // 16-18
   line.digits(c.injury_date, 6).digits(c.injury_time, 4);                        // 19-28
   line.text(c.name, 20);                                                         // 29-48
@@ -326,11 +336,12 @@ TransferLine fire_service_injury_transfer_line(const FireServiceCasualtyRecord& 
   line.code(c.firefighter_activity).code(c.injury_place).code(c.injury_cause);   // 63-69
   line.code(c.medical_care);                                                     // 70
   line.blanks(9);                                                                // 71-79
-  return line.finish(code);
+  line.finish(code);
 }
 
-TransferLine protective_equipment_transfer_line(const FireServiceCasualtyRecord& c, std::string_view key, char code) {
-  LineBuilder line("53", key);
+void build_protective_equipment_line(std::string& text, const FireServiceCasualtyRecord& c, std::string_view key,
+                                     char code) {
+  LineBuilder line(text, "53", key);
   line.digits(c.casualty_number, 3);                                                                       // 16-18
   line.code(c.coat_worn).code(c.coat_status).code(c.coat_problem);                                         // 19-21
   line.code(c.trousers_worn).code(c.trousers_status).code(c.trousers_problem);                             // 22-24
@@ -342,25 +353,90 @@ TransferLine protective_equipment_transfer_line(const FireServiceCasualtyRecord&
   line.code(c.gloves_worn).code(c.gloves_problem);                                                         // 37-38
   line.code(c.special_equipment_worn).code(c.special_equipment_status).code(c.special_equipment_problem);  // 39-41
   line.blanks(38);                                                                                         // 42-79
-  return line.finish(code);
+  line.finish(code);
+}
+
+}  // namespace
+
+TransferLine incident_transfer_line(const IncidentMasterRecord& r, std::string_view key, char code) {
+  TransferLine line;
+  build_incident_line(line.text, r, key, code);
+  return line;
+}
+
+std::optional<TransferLine> occupant_transfer_line(const IncidentMasterRecord& r, std::string_view key, char code) {
+  TransferLine line;
+  if (!build_occupant_line(line.text, r, key, code)) return std::nullopt;
+  return line;
+}
+
+std::optional<TransferLine> owner_transfer_line(const IncidentMasterRecord& r, std::string_view key, char code) {
+  TransferLine line;
+  if (!build_owner_line(line.text, r, key, code)) return std::nullopt;
+  return line;
+}
+
+TransferLine alarm_transfer_line(const IncidentMasterRecord& r, std::string_view key, char code) {
+  TransferLine line;
+  build_alarm_line(line.text, r, key, code);
+  return line;
+}
+
+TransferLine casualty_summary_transfer_line(const IncidentMasterRecord& r, std::string_view key, char code) {
+  TransferLine line;
+  build_casualty_summary_line(line.text, r, key, code);
+  return line;
+}
+
+TransferLine civilian_person_transfer_line(CivilianCasualtyRecord& c, std::string_view key, char code) {
+  TransferLine line;
+  build_civilian_person_line(line.text, c, key, code);
+  return line;
+}
+
+TransferLine civilian_details_transfer_line(const CivilianCasualtyRecord& c, std::string_view key, char code) {
+  TransferLine line;
+  build_civilian_details_line(line.text, c, key, code);
+  return line;
+}
+
+TransferLine fire_service_injury_transfer_line(const FireServiceCasualtyRecord& c, std::string_view key, char code) {
+  TransferLine line;
+  build_fire_service_injury_line(line.text, c, key, code);
+  return line;
+}
+
+TransferLine protective_equipment_transfer_line(const FireServiceCasualtyRecord& c, std::string_view key, char code) {
+  TransferLine line;
+  build_protective_equipment_line(line.text, c, key, code);
+  return line;
+}
+
+void send_report_transfer_lines(const IncidentMasterRecord& incident, std::string_view key, TransferLine& line,
+                                const std::function<void(const TransferLine&)>& send) {
+  const char code = transaction_code(incident.status_mark);
+  build_incident_line(line.text, incident, key, code);
+  send(line);
+  // A delete report only names the report that the office is to delete.
+  if (incident.status_mark == STATUS_DELETE) return;
+  if (build_occupant_line(line.text, incident, key, code)) send(line);
+  if (build_owner_line(line.text, incident, key, code)) send(line);
+  build_alarm_line(line.text, incident, key, code);
+  send(line);
+  // A department that gave mutual aid sends neither the casualty summary nor
+  // the casualties of the report.
+  if (incident.mutual_aid == 'G') return;
+  if ((is_fire(incident) || has_casualty_reports(incident)) &&
+      (incident.status_mark != STATUS_CHANGE || casualty_summary_has_numbers(incident))) {
+    build_casualty_summary_line(line.text, incident, key, code);
+    send(line);
+  }
 }
 
 std::vector<TransferLine> report_transfer_lines(const IncidentMasterRecord& incident, std::string_view key) {
-  const char code = transaction_code(incident.status_mark);
   std::vector<TransferLine> lines;
-  lines.push_back(incident_transfer_line(incident, key, code));
-  // A delete report only names the report that the office is to delete.
-  if (incident.status_mark == STATUS_DELETE) return lines;
-  if (auto occupant = occupant_transfer_line(incident, key, code)) lines.push_back(std::move(*occupant));
-  if (auto owner = owner_transfer_line(incident, key, code)) lines.push_back(std::move(*owner));
-  lines.push_back(alarm_transfer_line(incident, key, code));
-  // A department that gave mutual aid sends neither the casualty summary nor
-  // the casualties of the report.
-  if (incident.mutual_aid == 'G') return lines;
-  if ((is_fire(incident) || has_casualty_reports(incident)) &&
-      (incident.status_mark != STATUS_CHANGE || casualty_summary_has_numbers(incident))) {
-    lines.push_back(casualty_summary_transfer_line(incident, key, code));
-  }
+  TransferLine line;
+  send_report_transfer_lines(incident, key, line, [&](const TransferLine& sent) { lines.push_back(sent); });
   return lines;
 }
 
@@ -368,11 +444,16 @@ bool report_transfers_casualties(const IncidentMasterRecord& incident) {
   return incident.status_mark != STATUS_DELETE && incident.mutual_aid != 'G';
 }
 
-std::string encode_transfer_line_record(const TransferLine& line) {
+void append_transfer_line_record(std::string& record, const TransferLine& line) {
   // The two bytes after the line are not read; they are written as blanks.
-  std::string record;
   append_padded(record, line.text, TRANSFER_LINE_LENGTH);
   record.append(TRANSFER_LINE_RECORD_LENGTH - TRANSFER_LINE_LENGTH, ' ');
+}
+
+std::string encode_transfer_line_record(const TransferLine& line) {
+  std::string record;
+  record.reserve(TRANSFER_LINE_RECORD_LENGTH);
+  append_transfer_line_record(record, line);
   return record;
 }
 

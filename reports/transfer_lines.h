@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -99,6 +100,12 @@ TransferLine protective_equipment_transfer_line(const FireServiceCasualtyRecord&
 // The casualty lines (50 to 53) are built apart, casualty by casualty.
 std::vector<TransferLine> report_transfer_lines(const IncidentMasterRecord& incident, std::string_view key);
 
+// The same lines in the same order, each built in turn in `line` and handed
+// to `send` before the next is built over it: a writer of a month's lines
+// reuses one line's storage rather than making each line anew.
+void send_report_transfer_lines(const IncidentMasterRecord& incident, std::string_view key, TransferLine& line,
+                                const std::function<void(const TransferLine&)>& send);
+
 // Whether the lines of the report's casualties follow its own lines: not for
 // a delete report, nor when mutual aid was given.
 bool report_transfers_casualties(const IncidentMasterRecord& incident);
@@ -106,5 +113,7 @@ bool report_transfers_casualties(const IncidentMasterRecord& incident);
 // The 82-byte record of ZKR04901.DAT that holds the line: its text
 // blank-filled or cut to 80 characters, then two blanks.
 std::string encode_transfer_line_record(const TransferLine& line);
+// The same record appended to `record`, whose storage a writer reuses.
+void append_transfer_line_record(std::string& record, const TransferLine& line);
 
 }  // namespace firedesk

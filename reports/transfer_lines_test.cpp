@@ -516,6 +516,41 @@ TEST(ReportTransferLines, DeleteReportIsOneIncidentLineEndingInOne) {
   EXPECT_EQ(lines[0].text.back(), '1');
 }
 
+// One line's storage reused across reports of every shape, starting from
+// text longer than a line: each line sent is the one its builder gives
+// alone, whatever the line before it held.
+TEST(ReportTransferLines, SentOverOneReusedLineAsBuiltAlone) {
+  IncidentMasterRecord plain = plain_incident();
+  IncidentMasterRecord deleted = full_incident();
+  deleted.status_mark = 'D';
+  IncidentMasterRecord aid_given = full_incident();
+  aid_given.mutual_aid = 'G';
+  TransferLine line{std::string(200, 'X')};
+  for (const IncidentMasterRecord& r : {full_incident(), plain, deleted, aid_given, full_incident()}) {
+    std::vector<TransferLine> sent;
+    send_report_transfer_lines(r, KEY, line, [&](const TransferLine& each) { sent.push_back(each); });
+    const char code = transaction_code(r.status_mark);
+    std::vector<TransferLine> alone{incident_transfer_line(r, KEY, code)};
+    if (r.status_mark != 'D') {
+      for (const auto& optional : {occupant_transfer_line(r, KEY, code), owner_transfer_line(r, KEY, code)}) {
+        if (optional) alone.push_back(*optional);
+      }
+      alone.push_back(alarm_transfer_line(r, KEY, code));
+      if (r.mutual_aid != 'G' && r.situation_found.digit(0) == 1) {
+        alone.push_back(casualty_summary_transfer_line(r, KEY, code));
+      }
+    }
+    EXPECT_EQ(sent, alone) << r.report_number << " " << r.status_mark << r.mutual_aid;
+  }
+}
+
+TEST(TransferLineRecord, AppendedAfterWhatTheRecordHolds) {
+  std::string record = "PREVIOUS";
+  const TransferLine line = incident_transfer_line(full_incident(), KEY, '2');
+  append_transfer_line_record(record, line);
+  EXPECT_EQ(record, "PREVIOUS" + encode_transfer_line_record(line));
+}
+
 TEST(TransferLineRecord, LineThenTwoBlanks) {
   const struct {
     std::string text;
