@@ -1,16 +1,15 @@
 #include "platform/zksort.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
-#include <vector>
 
 #include "foundation/data_file_names.h"
 #include "foundation/drives.h"
@@ -19,6 +18,7 @@
 #include "foundation/regular_file.h"
 #include "foundation/sort_handoff.h"
 #include "platform/program_registry.h"
+#include "platform/record_sort.h"
 
 namespace firedesk {
 namespace {
@@ -36,66 +36,29 @@ void write_whole_file(const std::filesystem::path& file, std::string_view bytes)
   if (::close(fd.release()) != 0) throw PlatformError::from_errno("sort work file " + file.string());
 }
 
-// The first eight bytes of a record as a big-endian number: comparing these
-// numbers compares the records' first eight bytes in byte order.
-std::uint64_t leading_bytes(const char* record, std::size_t record_length) {
-  std::uint64_t value = 0;
-  for (std::size_t i = 0; i < 8; ++i) {
-    value = (value << 8) | (i < record_length ? static_cast<unsigned char>(record[i]) : 0U);
-  }
-  return value;
-}
-
-struct SortKey {
-  std::uint64_t leading;  // the record's first eight bytes, big-endian
-  std::uint32_t record;   // its number in the file, from 0
+// The whole of the file to sort, read into a buffer that is not filled
+// first: the read itself is the only pass over it before the sort.
+struct FileBytes {
+  std::unique_ptr<char[]> data;
+  std::size_t size = 0;
 };
 
-// Orders the keys by their leading bytes: a least-significant-digit radix
-// sort on 16-bit digits, stable, linear in the number of records. A pass
-// whose digit is the same for every key is skipped.
-void radix_sort(std::vector<SortKey>& keys) {
-  constexpr std::size_t BUCKETS = 1 << 16;
-  std::vector<SortKey> moved(keys.size());
-  std::vector<std::size_t> start(BUCKETS + 1);
-  for (int shift = 0; shift < 64; shift += 16) {
-    std::fill(start.begin(), start.end(), 0);
-    for (const SortKey& key : keys) ++start[((key.leading >> shift) & 0xFFFF) + 1];
-    if (std::find(start.begin(), start.end(), keys.size()) != start.end()) continue;
-    for (std::size_t bucket = 1; bucket <= BUCKETS; ++bucket) start[bucket] += start[bucket - 1];
-    for (const SortKey& key : keys) moved[start[(key.leading >> shift) & 0xFFFF]++] = key;
-    keys.swap(moved);
+FileBytes read_file_to_sort(const std::filesystem::path& file) {
+  const FileDescriptor fd = open_regular_file(file, O_RDONLY, "sort file");
+  struct stat status {};
+  if (::fstat(fd.get(), &status) != 0) throw PlatformError::from_errno("sort file " + file.string());
+  FileBytes bytes;
+  bytes.size = static_cast<std::size_t>(status.st_size);
+  bytes.data.reset(new char[bytes.size]);
+  std::size_t done = 0;
+  while (done < bytes.size) {
+    const ssize_t got = ::read(fd.get(), bytes.data.get() + done, bytes.size - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw PlatformError::from_errno("sort file " + file.string());
+    if (got == 0) throw PlatformError("sort file " + file.string(), "it shrank while it was read");
+    done += static_cast<std::size_t>(got);
   }
-}
-
-std::string sorted_records(const std::string& bytes, std::size_t record_length) {
-  const std::size_t count = bytes.size() / record_length;
-  std::vector<SortKey> keys(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    keys[i] = SortKey{leading_bytes(bytes.data() + i * record_length, record_length), static_cast<std::uint32_t>(i)};
-  }
-  radix_sort(keys);
-
-  // Records that share their first eight bytes are ordered by the rest.
-  if (record_length > 8) {
-    const std::size_t rest = record_length - 8;
-    const auto by_rest = [&](const SortKey& a, const SortKey& b) {
-      return std::memcmp(bytes.data() + a.record * record_length + 8, bytes.data() + b.record * record_length + 8,
-                         rest) < 0;
-    };
-    for (auto run = keys.begin(); run != keys.end();) {
-      auto run_end = run + 1;
-      while (run_end != keys.end() && run_end->leading == run->leading) ++run_end;
-      if (run_end - run > 1) std::sort(run, run_end, by_rest);
-      run = run_end;
-    }
-  }
-
-  std::string sorted(bytes.size(), '\0');
-  for (std::size_t i = 0; i < count; ++i) {
-    std::memcpy(sorted.data() + i * record_length, bytes.data() + keys[i].record * record_length, record_length);
-  }
-  return sorted;
+  return bytes;
 }
 
 // The program the sort hands over to must be a program of the suite: a
@@ -114,20 +77,20 @@ std::optional<std::string> next_program_problem(const std::string& next_program)
 
 void sort_record_file(const std::filesystem::path& file, std::size_t record_length) {
   if (record_length == 0) throw PlatformError("sort file " + file.string(), "the record length is 0");
-  const std::string bytes = read_regular_file(file, "sort file");
-  if (bytes.size() % record_length != 0) {
-    throw PlatformError("sort file " + file.string(), "its length " + std::to_string(bytes.size()) +
+  FileBytes bytes = read_file_to_sort(file);
+  if (bytes.size % record_length != 0) {
+    throw PlatformError("sort file " + file.string(), "its length " + std::to_string(bytes.size) +
                                                           " is not a multiple of the record length " +
                                                           std::to_string(record_length));
-  }
-  if (bytes.size() / record_length > UINT32_MAX) {
-    throw PlatformError("sort file " + file.string(), "it holds more records than the sort can number");
   }
   // A work file killed half-written is removed at the next start, with
   // every other temporary named this way.
   const std::filesystem::path work = file.string() + ".NEW";
   try {
-    write_whole_file(work, sorted_records(bytes, record_length));
+    const std::unique_ptr<char[]> sorted(new char[bytes.size]);
+    sort_fixed_records(bytes.data.get(), bytes.size / record_length, record_length, sorted.get());
+    bytes.data.reset();
+    write_whole_file(work, std::string_view(sorted.get(), bytes.size));
     rename_file(work, file);
   } catch (...) {
     // A full disk leaves no half-written work file behind; the file to sort
