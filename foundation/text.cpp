@@ -124,6 +124,18 @@ std::string number_to_text(double value, Edition edition, Precision precision) {
 
 std::string format_zero_padded(double value, int width, Precision precision) {
   require_width(width, 0, static_cast<int>(ZEROS40.size()), "format_zero_padded");
+  // A whole number below a million is written as its plain digits in
+  // either precision, so its last digits come straight from the value:
+  // every digit field of every encoded record passes through here.
+  const double magnitude = std::fabs(value);
+  if (magnitude < 1e6 && magnitude == std::floor(magnitude)) {
+    std::string digits(static_cast<std::size_t>(width), '0');
+    std::size_t at = digits.size();
+    for (int rest = static_cast<int>(magnitude); at > 0 && rest > 0; rest /= 10) {
+      digits[--at] = static_cast<char>('0' + rest % 10);
+    }
+    return digits;
+  }
   const std::string text = std::string(ZEROS40) + number_to_text(value, Edition::reports, precision);
   return text.substr(text.size() - static_cast<std::size_t>(width));
 }

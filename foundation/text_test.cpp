@@ -114,6 +114,28 @@ TEST(FormatZeroPadded, KeepsTheLastWidthCharacters) {
   EXPECT_THROW(format_zero_padded(1, 41), std::invalid_argument);
 }
 
+// Whole numbers are written without the general number formatting; they
+// must give the same digits as it, either sign, in both precisions, up to
+// where single precision turns to an exponent.
+TEST(FormatZeroPadded, WholeNumbersGiveTheDigitsTheyPrintAs) {
+  const auto printed = [](double value, int width, Precision precision) {
+    const std::string text = std::string(40, '0') + number_to_text(value, Edition::reports, precision);
+    return text.substr(text.size() - static_cast<std::size_t>(width));
+  };
+  std::vector<double> values;
+  for (int n = -20'000; n <= 20'000; ++n) values.push_back(n);
+  for (int n = 20'001; n <= 10'000'000; n += 997) values.push_back(n);
+  values.insert(values.end(), {999'999, 1'000'000, -999'999, 0.5, 99.25, -0.0, 16'777'217});
+  for (const double value : values) {
+    for (const int width : {0, 3, 6, 12}) {
+      for (const Precision precision : {Precision::single, Precision::double_precision}) {
+        ASSERT_EQ(format_zero_padded(value, width, precision), printed(value, width, precision))
+            << value << " to " << width;
+      }
+    }
+  }
+}
+
 TEST(FormatSignedZeroPadded, PutsTheMinusInFrontOfThePaddedMagnitude) {
   struct Case {
     double value;

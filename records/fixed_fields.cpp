@@ -27,9 +27,12 @@ inline std::string_view field_of(std::string_view record, std::size_t offset, st
 
 void replace_field(std::string& record, std::size_t offset, std::size_t width, std::string_view text) {
   field_of(record, offset, width);
+  // In place: the field's width never changes, and every encoder writes
+  // each of its texts through here (memmove, as the text may lie in `record`).
   const std::string_view kept = text.substr(0, width);
-  record.replace(offset, kept.size(), kept);
-  record.replace(offset + kept.size(), width - kept.size(), width - kept.size(), ' ');
+  char* field = record.data() + offset;
+  if (!kept.empty()) std::memmove(field, kept.data(), kept.size());
+  std::memset(field + kept.size(), ' ', width - kept.size());
 }
 
 }  // namespace
