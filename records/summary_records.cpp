@@ -46,11 +46,12 @@ KeyTexts read_key_texts(std::string_view bytes) {
           read_text(bytes, SECOND_TABLE_KEY_OFFSET, TABLE_KEY_WIDTH)};
 }
 
-void write_key_texts(std::string& bytes, std::string_view summary, std::string_view table,
+// The texts of the record that starts at `at` of `bytes`.
+void write_key_texts(std::string& bytes, std::size_t at, std::string_view summary, std::string_view table,
                      std::string_view second_table) {
-  write_text(bytes, KEY_OFFSET, SUMMARY_KEY_LENGTH, summary);
-  write_text(bytes, TABLE_KEY_OFFSET, TABLE_KEY_WIDTH, table);
-  write_text(bytes, SECOND_TABLE_KEY_OFFSET, TABLE_KEY_WIDTH, second_table);
+  write_text(bytes, at + KEY_OFFSET, SUMMARY_KEY_LENGTH, summary);
+  write_text(bytes, at + TABLE_KEY_OFFSET, TABLE_KEY_WIDTH, table);
+  write_text(bytes, at + SECOND_TABLE_KEY_OFFSET, TABLE_KEY_WIDTH, second_table);
 }
 
 }  // namespace
@@ -59,7 +60,10 @@ std::string summary_key(int report_number, std::string_view grouping_code) {
   if (report_number < FIRST_SUMMARY_REPORT || report_number > LAST_SUMMARY_REPORT) {
     throw std::out_of_range("no monthly report number " + std::to_string(report_number));
   }
-  std::string key = format_zero_padded(report_number, static_cast<int>(REPORT_NUMBER_WIDTH));
+  // Two digits from the number itself: a summary key is made for every work
+  // record, and the general number formatting cost more than the rest of it.
+  std::string key{static_cast<char>('0' + report_number / 10), static_cast<char>('0' + report_number % 10)};
+  static_assert(REPORT_NUMBER_WIDTH == 2);
   key += grouping_code.substr(0, SUMMARY_KEY_LENGTH - REPORT_NUMBER_WIDTH);
   key.resize(SUMMARY_KEY_LENGTH, ' ');
   return key;
@@ -89,16 +93,27 @@ SummaryWorkRecord decode_summary_work(std::string_view bytes) {
   return record;
 }
 
+void append_summary_work(std::string& records, const SummaryWorkRecord& record) {
+  const std::size_t at = records.size();
+  records.append(SUMMARY_WORK_RECORD_LENGTH, ' ');
+  try {
+    write_key_texts(records, at, record.summary_key, record.table_key, record.second_table_key);
+    write_mbf_double(records, at + WORK_AMOUNT_OFFSET, record.work_amount);
+    write_mbf_single(records, at + single_offset(WORK_VALUE_1_OFFSET, 1), record.work_value_1);
+    write_mbf_single(records, at + single_offset(WORK_VALUE_1_OFFSET, 2), record.work_value_2);
+    write_mbf_single(records, at + single_offset(WORK_VALUE_1_OFFSET, 3), record.work_value_3);
+    write_mbf_single(records, at + single_offset(WORK_VALUE_1_OFFSET, 4), record.work_value_4);
+    write_mbf_single(records, at + single_offset(WORK_VALUE_1_OFFSET, 5), record.work_value_5);
+    write_text(records, at + WORK_UNUSED_OFFSET, WORK_UNUSED_WIDTH, record.unused);
+  } catch (...) {
+    records.resize(at);
+    throw;
+  }
+}
+
 std::string encode_summary_work(const SummaryWorkRecord& record) {
-  std::string bytes(SUMMARY_WORK_RECORD_LENGTH, ' ');
-  write_key_texts(bytes, record.summary_key, record.table_key, record.second_table_key);
-  write_mbf_double(bytes, WORK_AMOUNT_OFFSET, record.work_amount);
-  write_mbf_single(bytes, single_offset(WORK_VALUE_1_OFFSET, 1), record.work_value_1);
-  write_mbf_single(bytes, single_offset(WORK_VALUE_1_OFFSET, 2), record.work_value_2);
-  write_mbf_single(bytes, single_offset(WORK_VALUE_1_OFFSET, 3), record.work_value_3);
-  write_mbf_single(bytes, single_offset(WORK_VALUE_1_OFFSET, 4), record.work_value_4);
-  write_mbf_single(bytes, single_offset(WORK_VALUE_1_OFFSET, 5), record.work_value_5);
-  write_text(bytes, WORK_UNUSED_OFFSET, WORK_UNUSED_WIDTH, record.unused);
+  std::string bytes;
+  append_summary_work(bytes, record);
   return bytes;
 }
 
@@ -127,7 +142,7 @@ ReportSummaryRecord decode_report_summary(std::string_view bytes) {
 
 std::string encode_report_summary(const ReportSummaryRecord& record) {
   std::string bytes(REPORT_SUMMARY_RECORD_LENGTH, ' ');
-  write_key_texts(bytes, record.summary_key, record.table_key, record.second_table_key);
+  write_key_texts(bytes, 0, record.summary_key, record.table_key, record.second_table_key);
   write_mbf_double(bytes, double_offset(DOUBLE_1_OFFSET, 1), record.double_1);
   write_mbf_double(bytes, double_offset(DOUBLE_1_OFFSET, 2), record.double_2);
   write_mbf_double(bytes, double_offset(DOUBLE_1_OFFSET, 3), record.double_3);

@@ -138,4 +138,9 @@ ReportSummaryRecord decode_report_summary(std::string_view bytes);
 std::string encode_summary_work(const SummaryWorkRecord& record);
 std::string encode_report_summary(const ReportSummaryRecord& record);
 
+// encode_summary_work's bytes appended to `records`, for a file built in
+// memory one record after another. A number MBF cannot hold throws
+// std::range_error and leaves `records` as it was.
+void append_summary_work(std::string& records, const SummaryWorkRecord& record);
+
 }  // namespace firedesk

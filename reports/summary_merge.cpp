@@ -75,25 +75,27 @@ void check_summary_work(const IndexImage& work_index, const RecordImage& work) {
   std::vector<bool> named(work.record_count() + 1, false);
   for (std::uint32_t n = 1; n <= work_index.entry_count(); ++n) {
     const IndexEntry entry = work_index.entry(n);
-    const std::string what = "entry " + std::to_string(n) + " of " + work_index.name();
+    // Named only for a fault: building it for every entry cost more than
+    // the checks themselves.
+    const auto what = [&] { return "entry " + std::to_string(n) + " of " + work_index.name(); };
     const std::optional<std::string_view> record = work.record(entry.record_number);
     if (!record) {
-      throw PlatformError(what, "names record " + std::to_string(entry.record_number) + ", but " + work.name() +
+      throw PlatformError(what(), "names record " + std::to_string(entry.record_number) + ", but " + work.name() +
                                     " holds " + std::to_string(work.record_count()) + " records");
     }
     if (key_of(*record) != entry.key) {
-      throw PlatformError(what, "has the key " + in_quotes(entry.key) + ", but record " +
+      throw PlatformError(what(), "has the key " + in_quotes(entry.key) + ", but record " +
                                     std::to_string(entry.record_number) + " of " + work.name() + " has " +
                                     in_quotes(key_of(*record)));
     }
     if (!is_summary_report(entry.key))
-      throw PlatformError(what, "the key " + in_quotes(entry.key) + " names no report");
+      throw PlatformError(what(), "the key " + in_quotes(entry.key) + " names no report");
     if (n > 1 && entry.key < previous_key) {
-      throw PlatformError(what, "the key " + in_quotes(entry.key) + " stands after " + in_quotes(previous_key) +
+      throw PlatformError(what(), "the key " + in_quotes(entry.key) + " stands after " + in_quotes(previous_key) +
                                     ": the index is not sorted");
     }
     if (named[entry.record_number]) {
-      throw PlatformError(what, "names record " + std::to_string(entry.record_number) + " of " + work.name() +
+      throw PlatformError(what(), "names record " + std::to_string(entry.record_number) + " of " + work.name() +
                                     ", which an earlier entry names too");
     }
     named[entry.record_number] = true;
@@ -112,10 +114,10 @@ void check_prior_summaries(const RecordImage& prior) {
   std::string_view previous_key;
   for (std::uint32_t n = 1; n <= prior.record_count(); ++n) {
     const std::string_view key = key_of(*prior.record(n));
-    const std::string what = "record " + std::to_string(n) + " of " + prior.name();
-    if (!is_summary_report(key)) throw PlatformError(what, "the key " + in_quotes(key) + " names no report");
+    const auto what = [&] { return "record " + std::to_string(n) + " of " + prior.name(); };
+    if (!is_summary_report(key)) throw PlatformError(what(), "the key " + in_quotes(key) + " names no report");
     if (n > 1 && key <= previous_key) {
-      throw PlatformError(what, "the key " + in_quotes(key) + " stands after " + in_quotes(previous_key) +
+      throw PlatformError(what(), "the key " + in_quotes(key) + " stands after " + in_quotes(previous_key) +
                                     ": the summaries are not in ascending order of their keys");
     }
     previous_key = key;

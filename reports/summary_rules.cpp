@@ -24,6 +24,13 @@ int leading_digits(std::string_view text) {
 }
 
 int minutes_of_day(long double hhmm) {
+  // A whole number of at most four digits, as nearly every time is, reads
+  // the same from its value as from its digits, without formatting it.
+  const long double magnitude = hhmm < 0 ? -hhmm : hhmm;
+  if (magnitude < 10000 && magnitude == static_cast<long double>(static_cast<int>(magnitude))) {
+    const int whole = static_cast<int>(magnitude);
+    return whole / 100 * 60 + whole % 100;
+  }
   const std::string digits = format_zero_padded(static_cast<double>(hhmm), 4, Precision::double_precision);
   return leading_digits(std::string_view(digits).substr(0, 2)) * 60 +
          leading_digits(std::string_view(digits).substr(2, 2));

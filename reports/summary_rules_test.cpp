@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "foundation/text.h"
+
 namespace firedesk {
 namespace {
 
@@ -20,6 +22,25 @@ TEST(ElapsedMinutes, RunsFromTheAlarmToTheEndTimeAcrossMidnight) {
   for (const auto& c : cases) {
     EXPECT_EQ(elapsed_minutes(c.end, c.alarm), c.minutes) << static_cast<double>(c.end) << " after " << c.alarm;
   }
+}
+
+// Every whole time of up to four digits, either sign, against the times
+// read from the digits the suite writes for them; the alarm at 0 makes the
+// elapsed minutes the end's minutes of the day.
+TEST(ElapsedMinutes, EveryWholeTimeReadsAsItsFourDigitsSay) {
+  for (int hhmm = -9999; hhmm <= 9999; ++hhmm) {
+    const std::string digits = format_zero_padded(hhmm < 0 ? -hhmm : hhmm, 4);
+    const int expected = std::stoi(digits.substr(0, 2)) * 60 + std::stoi(digits.substr(2, 2));
+    ASSERT_EQ(elapsed_minutes(hhmm, 0), expected) << hhmm;
+  }
+}
+
+TEST(ElapsedMinutes, ATimeWithAFractionReadsOnlyItsLeadingDigits) {
+  const struct {
+    long double end;
+    int minutes;
+  } cases[] = {{1234.5L, 34 * 60}, {905.25L, 5 * 60 + 25}, {0.5L, 0}, {99999.5L, 99 * 60}};
+  for (const auto& c : cases) EXPECT_EQ(elapsed_minutes(c.end, 0), c.minutes) << static_cast<double>(c.end);
 }
 
 SummaryWorkRecord work(std::string key, std::string table_key = "", long double amount = 0, double value_1 = 0) {

@@ -100,8 +100,8 @@ void append_work_record(SummaryWork& work, const SummaryWorkRecord& record) {
     throw PlatformError(std::string(SUMMARY_WORK_FILE),
                         "the month gives more than 999999 work records, more than its index can number");
   }
+  append_summary_work(work.work_records, record);
   ++work.record_count;
-  work.work_records += encode_summary_work(record);
   append_index_entry(work.index_entries, record.summary_key, work.record_count, SUMMARY_WORK_INDEX_KEY_LENGTH);
 }
 
