@@ -8,9 +8,16 @@ namespace firedesk {
 
 void Printer::print(std::string_view text) {
   sink_.write(text);
-  for (char c : text) {
-    column_ = (c == '\n' || c == '\r' || c == FORM_FEED) ? 1 : column_ + 1;
+  // Only what follows the last line end counts: the text is scanned once,
+  // from its end, instead of counting every character.
+  for (std::size_t i = text.size(); i > 0; --i) {
+    const char c = text[i - 1];
+    if (c == '\n' || c == '\r' || c == FORM_FEED) {
+      column_ = 1 + static_cast<int>(text.size() - i);
+      return;
+    }
   }
+  column_ += static_cast<int>(text.size());
 }
 
 void Printer::move_to_column(int column) {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "platform/pdf_print_sink.h"
 #include "platform/print_job.h"
@@ -9,28 +10,48 @@
 
 namespace firedesk {
 
+namespace {
+
+// The pending output is written once it reaches this size.
+constexpr std::size_t PENDING_LIMIT = 64 * 1024;
+
+}  // namespace
+
 FilePrintSink::~FilePrintSink() {
+  write_pending();
   if (file_ != nullptr) std::fclose(file_);
 }
 
 void FilePrintSink::fail() {
   note_failure({"PRINTER FILE CANNOT BE WRITTEN", path_.string(), std::strerror(errno)});
   job_failed_ = true;
+  pending_.clear();
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
 }
 
 void FilePrintSink::write(std::string_view bytes) {
-  if (job_failed_ || bytes.empty()) return;
+  if (job_failed_) return;
+  pending_ += bytes;
+  if (pending_.size() >= PENDING_LIMIT) write_pending();
+}
+
+void FilePrintSink::write_pending() {
+  if (job_failed_ || pending_.empty()) return;
   if (file_ == nullptr) {
     file_ = std::fopen(path_.c_str(), "ab");
     if (file_ == nullptr) return fail();
+    // The pieces come whole from the pending output: a second buffer would
+    // only copy them again.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
   }
   // The sink is written by one thread only: the stream needs no locking.
-  if (fwrite_unlocked(bytes.data(), 1, bytes.size(), file_) != bytes.size()) fail();
+  if (fwrite_unlocked(pending_.data(), 1, pending_.size(), file_) != pending_.size()) return fail();
+  pending_.clear();
 }
 
 void FilePrintSink::end_job() {
+  write_pending();
   job_failed_ = false;
   if (file_ == nullptr) return;
   std::FILE* file = file_;

@@ -9,10 +9,11 @@
 
 namespace firedesk {
 
-// The line printer as a file: every byte of every job is appended to it as
-// printed, blank jobs and form feeds included; end_job() flushes and closes
-// it. A file that cannot be opened or written (a directory, a full disk) is
-// a noted failure; the rest of that job is dropped.
+// The line printer as a file: every byte of every job is appended to it,
+// blank jobs and form feeds included, in large pieces as the job grows and
+// the rest when end_job() flushes and closes it (or the sink is destroyed).
+// A file that cannot be opened or written (a directory, a full disk) is a
+// noted failure; the rest of that job is dropped.
 class FilePrintSink : public PrintSink {
  public:
   explicit FilePrintSink(std::filesystem::path path) : path_(std::move(path)) {}
@@ -21,10 +22,14 @@ class FilePrintSink : public PrintSink {
   void end_job() override;
 
  private:
+  void write_pending();
   void fail();
 
   std::filesystem::path path_;
   std::FILE* file_ = nullptr;
+  // A report prints a few bytes at a time: they gather here, so that the
+  // file is written once per piece rather than once per call.
+  std::string pending_;
   bool job_failed_ = false;
 };
 

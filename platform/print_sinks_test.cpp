@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "tests/support/temp_directory.h"
 
@@ -22,6 +23,28 @@ TEST(PrintSinks, FileJobsAreAppended) {
   sink->write("SECOND\f");
   sink->end_job();
   EXPECT_EQ(read_file(dir / "PRINTER.TXT"), "FIRST\nSECOND\f");
+}
+
+// A long report reaches the file in pieces: every byte arrives, in order,
+// however the job was cut into calls, and a sink that goes away before its
+// job ends still leaves what was printed in the file.
+TEST(PrintSinks, FileKeepsEveryByteOfLongJobsInOrder) {
+  TempDirectory dir;
+  std::string expected;
+  {
+    auto sink = make_print_sink(nullptr, dir.path());
+    for (int line = 0; line < 20'000; ++line) {
+      const std::string text = std::to_string(line) + (line % 57 == 56 ? "\f\n" : "\n");
+      sink->write(text.substr(0, 1));
+      sink->write(text.substr(1));
+      expected += text;
+    }
+    sink->end_job();
+    EXPECT_EQ(read_file(dir / "PRINTER.TXT"), expected);
+    sink->write("UNENDED\n");
+    expected += "UNENDED\n";
+  }
+  EXPECT_EQ(read_file(dir / "PRINTER.TXT"), expected);
 }
 
 TEST(PrintSinks, PipeRunsTheCommandOncePerJob) {
