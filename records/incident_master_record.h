@@ -149,6 +149,16 @@ void decode_incident_record(std::string_view bytes, IncidentMasterRecord& record
 // reads them; its digits and code fields keep what they held. For a pass
 // that looks at nothing else, at a fraction of the cost.
 void decode_incident_texts(std::string_view bytes, IncidentMasterRecord& record);
+// The fields that order the incident list alone into `record`, as the full
+// decode reads them: `incident_month`, `incident_day`, `incident_year`,
+// `alarm_time` and `status_mark`; every other field keeps what it held.
+void decode_incident_list_key_fields(std::string_view bytes, IncidentMasterRecord& record);
+// The fields that the printed incident list shows alone into `record`, as
+// the full decode reads them: those of the list's order but the status mark,
+// and `report_number`, `incident_address`, `inspection_district`,
+// `situation_found`, `action_taken`, `mutual_aid` and the four casualty
+// counts; every other field keeps what it held.
+void decode_incident_list_fields(std::string_view bytes, IncidentMasterRecord& record);
 
 // The 450 bytes of the record: texts blank-padded or cut to their widths,
 // digits fields of 2 or more with leading zeros, single digits and code

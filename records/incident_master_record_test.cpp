@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "records/record_layout_test.h"
 
@@ -138,6 +141,34 @@ TEST(IncidentMasterRecord, DecodingTheTextsAloneLeavesDigitsAndCodesAsTheyWere) 
   decode_incident_texts(nines, record);
   EXPECT_EQ(record, decode_incident_record(nines));
   EXPECT_THROW(decode_incident_texts(std::string(449, ' '), record), std::invalid_argument);
+}
+
+// Each partial decode reads its fields as the full decode does and leaves
+// every other field as it was: a field added to or missing from its choice,
+// or read at the wrong place, shows here.
+TEST(IncidentMasterRecord, PartialDecodesReadTheirFieldsAloneAndLeaveTheRest) {
+  struct Case {
+    const char* name;
+    void (*decode)(std::string_view, Record&);
+    std::vector<std::size_t> offsets;
+  };
+  const Case cases[] = {
+      {"list key", decode_incident_list_key_fields, {10, 12, 14, 17, 438}},
+      {"list", decode_incident_list_fields, {0, 10, 12, 14, 17, 29, 31, 32, 38, 180, 273, 276, 279, 282}},
+  };
+  const std::string nines(INCIDENT_RECORD_LENGTH, '9');
+  const Record full = decode_incident_record(full_report_bytes());
+  const Record before = decode_incident_record(nines);
+  for (const Case& c : cases) {
+    Record record = before;
+    c.decode(full_report_bytes(), record);
+    for (const auto& field : FULL_REPORT) {
+      const bool chosen = std::find(c.offsets.begin(), c.offsets.end(), field.offset) != c.offsets.end();
+      EXPECT_EQ(field.decoded(record), field.decoded(chosen ? full : before))
+          << c.name << ": the field at offset " << field.offset << (chosen ? " decoded" : " kept");
+    }
+    EXPECT_THROW(c.decode(std::string(451, ' '), record), std::invalid_argument) << c.name;
+  }
 }
 
 TEST(IncidentMasterRecord, DigitsFieldsWithoutDigitsComeBackAsZeros) {

@@ -67,7 +67,7 @@ int IncidentList::print_run(const RecordImage& index, const RecordImage& inciden
                           "names record " + std::to_string(record_number) + " of " + incidents.name() +
                               ", which holds " + std::to_string(incidents.record_count()) + " records");
     }
-    decode_incident_record(*record, incident_);
+    decode_incident_list_fields(*record, incident_);
     ++total_calls_;
     print_incident(incident_);
     line_count_ += INCIDENT_LINES;

@@ -14,7 +14,7 @@ ReplacementFile prepare_incident_list_index(const std::filesystem::path& data_di
   std::string entries;
   IncidentMasterRecord incident;
   for (std::uint32_t record_number = 1; record_number <= incidents.record_count(); ++record_number) {
-    decode_incident_record(*incidents.record(record_number), incident);
+    decode_incident_list_key_fields(*incidents.record(record_number), incident);
     if (incident.status_mark == STATUS_DELETED) continue;
     const int date = incident_date_number(incident);
     if (date < from_date || date > thru_date) continue;
