@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(gcc g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev libsqlite3-dev libcsv-dev sqlite3 tmux python3
-  libhpdf-dev poppler-utils cups cups-client printer-driver-cups-pdf groff-base man-db)
+  libhpdf-dev poppler-utils cups cups-client printer-driver-cups-pdf groff-base man-db strace)
 
 missing=()
 for package in "${packages[@]}"; do

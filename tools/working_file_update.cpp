@@ -1,17 +1,24 @@
 #include "tools/working_file_update.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <system_error>
 
 #include "foundation/commit_journal.h"
 #include "foundation/data_file_names.h"
 #include "foundation/index_file.h"
+#include "foundation/record_appender.h"
 #include "records/entry_counts_record.h"
 #include "tools/tool_errors.h"
 
 namespace firedesk {
 
 namespace {
+
+// New records are handed to the data file in pieces of about this size:
+// large enough that a month of incidents takes few writes, small enough to
+// stay in the cache while the disk starts on the piece before.
+constexpr std::size_t PENDING_RECORDS_LIMIT = 1 << 20;
 
 std::uint64_t file_length(const std::filesystem::path& path) {
   std::error_code error;
@@ -25,9 +32,14 @@ std::uint64_t file_length(const std::filesystem::path& path) {
 
 std::vector<std::string> read_index_entries(const std::filesystem::path& path, std::size_t key_length) {
   if (file_length(path) == 0) return {};
-  RecordFile index(path, index_record_length(key_length));
-  std::vector<std::string> entries(index.record_count());
-  for (std::uint32_t i = 0; i < entries.size(); ++i) index.read(i + 1, entries[i]);
+  const std::size_t entry_length = index_record_length(key_length);
+  RecordFile index(path, entry_length);
+  const std::string bytes = index.read_all_records();
+  std::vector<std::string> entries;
+  entries.reserve(bytes.size() / entry_length);
+  for (std::size_t start = 0; start < bytes.size(); start += entry_length) {
+    entries.emplace_back(bytes, start, entry_length);
+  }
   return entries;
 }
 
@@ -44,15 +56,33 @@ void WorkingFileUpdate::append(const std::string& key, const std::string& record
   if (next_record_ > INDEX_MAX_RECORD_NUMBER) {
     throw ToolRefused(std::string(working_.data_file) + " would hold more records than its index can number");
   }
-  data_.file().write(next_record_, record);
+  if (record.size() != working_.record_length) {
+    throw std::invalid_argument("a record of " + std::to_string(record.size()) + " bytes for " +
+                                data_.file().path().string() + ", whose records are " +
+                                std::to_string(working_.record_length) + " bytes");
+  }
+  pending_records_ += record;
   entries_.push_back(encode_index_entry({key, next_record_}, working_.key_length));
   ++next_record_;
+  if (pending_records_.size() >= PENDING_RECORDS_LIMIT) {
+    write_pending_records();
+    // The disk can write this piece while the next one is gathered.
+    data_.file().start_writeback();
+  }
+}
+
+void WorkingFileUpdate::write_pending_records() {
+  data_.file().append_records(pending_records_);
+  pending_records_.clear();
 }
 
 void WorkingFileUpdate::prepare() {
+  write_pending_records();
   std::sort(entries_.begin(), entries_.end());
   index_.emplace(index_path_, index_record_length(working_.key_length));
-  for (std::uint32_t i = 0; i < entries_.size(); ++i) index_->file().write(i + 1, entries_[i]);
+  RecordAppender index_entries(index_->file());
+  for (const std::string& entry : entries_) index_entries.append(entry);
+  index_entries.flush();
   data_.flush();
   index_->flush();
 }

@@ -25,7 +25,9 @@ class WorkingFileUpdate {
 
   // Appends `record` as the next record, with an index entry for `key`;
   // ToolRefused when its record number would be beyond what an index entry
-  // can hold.
+  // can hold, std::invalid_argument when it is not exactly the file's
+  // record length. The records are gathered in memory and written in large
+  // pieces; every one of them is in the data file once prepare() returns.
   void append(const std::string& key, const std::string& record);
 
   // Writes the index in ascending order of its entries, and flushes both.
@@ -36,10 +38,16 @@ class WorkingFileUpdate {
   const WorkingFile& working_file() const { return working_; }
 
  private:
+  void write_pending_records();
+
   WorkingFile working_;
   ReplacementFile data_;
   std::filesystem::path index_path_;
   std::optional<ReplacementFile> index_;
+  // Records appended but not yet handed to the data file. A buffer of our
+  // own rather than a RecordAppender: this object moves (into a vector),
+  // and a RecordAppender would keep pointing at the file where it was.
+  std::string pending_records_;
   std::vector<std::string> entries_;
   std::uint32_t next_record_ = 1;
 };
