@@ -4,9 +4,11 @@
 // incidents in the working files and 100,000 in the year-to-date history,
 // with the casualty reports and comment pages the sample gives them; and
 // the same at half the size. Each is timed against `cp` of the same files
-// in the same run (the back-up against copying the eight files out, the
-// restore against copying them back), and the ratios printed, with the
-// ratio of the two sizes (linear growth: about 2).
+// in the same run and in pairs (the program, cp, the program, cp ...): the
+// back-up against copying the eight files out, each onto fresh diskettes,
+// then the restore of the last back-up against copying them back. Prints
+// the median of the pairs' ratios (goal: at most 3), the median times, and
+// the ratio of the two sizes' medians (linear growth: about 2).
 //
 // The key scripts are worked out before the run from the rule the copy
 // follows: a file's records go in batches of five while more than five
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,7 +37,6 @@ namespace {
 namespace fs = std::filesystem;
 using firedesk::bench::seconds_of;
 
-constexpr int RUNS = 3;
 constexpr float DISKETTE_THOUSANDS = 1200;
 
 struct DataFile {
@@ -147,16 +149,14 @@ void make_data_directory(const fs::path& directory, int incidents, int year_to_d
 }
 
 struct Timings {
-  double back_up = 1e9;
-  double back_up_copy = 1e9;
-  double restore = 1e9;
-  double restore_copy = 1e9;
+  firedesk::bench::PairedTimings back_up;
+  firedesk::bench::PairedTimings restore;
   std::uint64_t bytes = 0;
   int diskettes = 0;
 };
 
 Timings time_data_directory(const std::string& firedesk, int incidents, int year_to_date) {
-  const fs::path bench = fs::temp_directory_path() / ("firedesk-backrest-bench-" + std::to_string(incidents));
+  const fs::path bench = firedesk::bench::scratch_directory("firedesk-backrest-bench-" + std::to_string(incidents));
   const fs::path data = bench / "data";
   const fs::path diskettes = bench / "diskettes";
   fs::remove_all(bench);
@@ -164,48 +164,53 @@ Timings time_data_directory(const std::string& firedesk, int incidents, int year
   fs::create_directories(bench / "copy");
 
   std::string file_list;
-  Timings best;
+  Timings timings;
   for (const DataFile& file : DATA_FILES) {
     if (fs::exists(data / file.name)) {
       file_list += std::string(" ") + file.name;
-      best.bytes += fs::file_size(data / file.name);
+      timings.bytes += fs::file_size(data / file.name);
     }
   }
   const KeyScripts keys = key_scripts(diskette_changes(data), diskettes);
-  best.diskettes = keys.diskettes;
+  timings.diskettes = keys.diskettes;
   std::ofstream(bench / "back_up.keys") << keys.back_up;
   std::ofstream(bench / "restore.keys") << keys.restore;
 
   const std::string in_data = "cd '" + data.string() + "' && ";
   const std::string run = "FIREDESK_DRIVE_A='" + (diskettes / "d1").string() + "' '" + firedesk + "' --keys ../";
-  for (int attempt = 0; attempt < RUNS; ++attempt) {
-    fs::remove_all(diskettes);
-    for (int n = 1; n <= keys.diskettes; ++n) fs::create_directories(diskettes / ("d" + std::to_string(n)));
-    best.back_up_copy = std::min(best.back_up_copy, seconds_of(in_data + "cp" + file_list + " ../copy/"));
-    best.back_up = std::min(best.back_up, seconds_of(in_data + run + "back_up.keys BACKREST"));
-    best.restore_copy = std::min(best.restore_copy, seconds_of("cd '" + (bench / "copy").string() + "' && cp" +
-                                                               file_list + " '" + data.string() + "/'"));
-    best.restore = std::min(best.restore, seconds_of(in_data + run + "restore.keys BACKREST"));
-  }
+  const std::string copy_out = in_data + "cp" + file_list + " ../copy/";
+  const std::string copy_back =
+      "cd '" + (bench / "copy").string() + "' && cp" + file_list + " '" + data.string() + "/'";
+  timings.back_up = firedesk::bench::paired_runs(
+      [&] {
+        fs::remove_all(diskettes);
+        for (int n = 1; n <= keys.diskettes; ++n) fs::create_directories(diskettes / ("d" + std::to_string(n)));
+        return seconds_of(in_data + run + "back_up.keys BACKREST");
+      },
+      [&] { return seconds_of(copy_out); });
+  // Each restore must give back every file as it was.
+  const std::string compare =
+      "cd '" + data.string() + "' && for f in" + file_list + "; do cmp -s $f ../copy/$f || exit 1; done";
+  timings.restore = firedesk::bench::paired_runs(
+      [&] {
+        const double seconds = seconds_of(in_data + run + "restore.keys BACKREST");
+        seconds_of(compare);
+        return seconds;
+      },
+      [&] { return seconds_of(copy_back); });
   // The last diskette must have been used, or the script foresaw too many.
   if (fs::is_empty(diskettes / ("d" + std::to_string(keys.diskettes)))) {
     std::cerr << "the last diskette was never written\n";
     std::exit(1);
   }
-  // The restore must give back every file as it was.
-  const std::string compare =
-      "cd '" + data.string() + "' && for f in" + file_list + "; do cmp -s $f ../copy/$f || exit 1; done";
-  seconds_of(compare);
   fs::remove_all(bench);
-  return best;
+  return timings;
 }
 
-void report(const char* size, const Timings& t) {
-  std::cout << size << ": " << t.bytes / 1'000'000.0 << " MB in the eight files, " << t.diskettes << " diskettes\n"
-            << "  back-up:           " << t.back_up << " s, cp of the files " << t.back_up_copy << " s, ratio "
-            << t.back_up / t.back_up_copy << "\n"
-            << "  restore:           " << t.restore << " s, cp of the files " << t.restore_copy << " s, ratio "
-            << t.restore / t.restore_copy << "\n";
+void report(const std::string& size, const Timings& t, const std::string& goal) {
+  std::printf("%s: %.1f MB in the eight files, %d diskettes\n", size.c_str(), t.bytes / 1'000'000.0, t.diskettes);
+  firedesk::bench::print_figure("BACKREST back-up / cp of the files, " + size, t.back_up, goal);
+  firedesk::bench::print_figure("BACKREST restore / cp of the files back, " + size, t.restore, goal);
 }
 
 }  // namespace
@@ -217,10 +222,10 @@ int main(int argc, char** argv) {
   }
   const std::string firedesk = fs::absolute(argv[1]).string();
   const Timings half = time_data_directory(firedesk, 25'000, 50'000);
+  report("25,000 incidents, 50,000 in the year to date", half, "");
   const Timings full = time_data_directory(firedesk, 50'000, 100'000);
-  report("25,000 incidents, 50,000 in the year to date", half);
-  report("50,000 incidents, 100,000 in the year to date", full);
-  std::cout << "ratio of the sizes, back-up:  " << full.back_up / half.back_up << "\n"
-            << "ratio of the sizes, restore:  " << full.restore / half.restore << "\n";
+  report("50,000 incidents, 100,000 in the year to date", full, "at most 3");
+  std::printf("BACKREST, the larger size over the smaller: back-up %.2f, restore %.2f (about 2)\n",
+              full.back_up.program / half.back_up.program, full.restore.program / half.restore.program);
   return 0;
 }

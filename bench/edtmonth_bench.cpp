@@ -1,15 +1,15 @@
 // EDTMONTH, the month-end edit list, run headless by the real binary over a
 // sample month of 50,000 and of 100,000 incidents (with the casualty reports
 // and comment pages the sample gives them), against `cp` of the same input
-// files in the same run. Prints the best of three runs of each, the ratio of
-// the edit list to the copy (goal: at most 5) and of the two sizes (goal: at
-// most 2.3). The copy does not wait for the disk; the edit list flushes the
-// month-end files it writes (about 33 MB for 50,000 incidents) before they
-// take their places, and first deletes those of the run before, so on a
-// slow disk that waiting is much of its time. Usage: edtmonth_bench
-// FIREDESK_BINARY
+// files in the same run, in pairs (EDTMONTH, cp, EDTMONTH, cp ...). Prints
+// the median of the pairs' ratios at 50,000 (goal: at most 3), the median
+// times, and the ratio of the two sizes' medians (goal: at most 2.3). The
+// copy does not wait for the disk; the edit list flushes the month-end files
+// it writes (about 33 MB for 50,000 incidents) before they take their
+// places, and first deletes those of the run before, so on a slow disk that
+// waiting is much of its time. Usage: edtmonth_bench FIREDESK_BINARY
 
-#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using firedesk::bench::seconds_of;
 
-constexpr int RUNS = 3;
 // The date screen, "NO ERRORS DETECTED", then F1 at TOOLMENU's month-end
 // menu, its utilities menu and FRONTDSK.
 constexpr const char* KEYS = "033186Y<ENTER><F1><F1><F1>";
@@ -33,13 +32,8 @@ constexpr const char* INPUT_FILES =
     "ZKR04001.DAT ZKR04001.IDX ZKR04002.DAT ZKR04002.IDX ZKR04003.DAT ZKR04003.IDX ZKR04004.DAT ZKR04004.IDX "
     "FDMAST.DAT EOD04.DAT";
 
-struct Timings {
-  double edit_list = 1e9;
-  double copy = 1e9;
-};
-
-Timings time_month(const std::string& firedesk, int incidents) {
-  const fs::path directory = fs::temp_directory_path() / ("firedesk-edtmonth-bench-" + std::to_string(incidents));
+firedesk::bench::PairedTimings time_month(const std::string& firedesk, int incidents) {
+  const fs::path directory = firedesk::bench::scratch_directory("firedesk-edtmonth-bench-" + std::to_string(incidents));
   fs::remove_all(directory);
   fs::create_directories(directory / "copy");
   firedesk::run_init(directory, firedesk::parse_init_arguments(
@@ -48,18 +42,16 @@ Timings time_month(const std::string& firedesk, int incidents) {
       directory, firedesk::parse_sample_arguments({"--month", "03/86", "--incidents", std::to_string(incidents)}));
   std::ofstream(directory / "keys") << KEYS;
   const std::string in_directory = "cd '" + directory.string() + "' && ";
-  Timings best;
-  for (int run = 0; run < RUNS; ++run) {
-    best.copy = std::min(best.copy, seconds_of(in_directory + "cp " + INPUT_FILES + " copy/"));
-    best.edit_list = std::min(best.edit_list, seconds_of(in_directory + "'" + firedesk + "' --keys keys EDTMONTH"));
-  }
+  const firedesk::bench::PairedTimings timings = firedesk::bench::paired_runs(
+      [&] { return seconds_of(in_directory + "'" + firedesk + "' --keys keys EDTMONTH"); },
+      [&] { return seconds_of(in_directory + "cp " + INPUT_FILES + " copy/"); });
   std::ifstream printed(directory / "PRINTER.TXT");
   if (printed.peek() != std::ifstream::traits_type::eof()) {
     std::cerr << "the sample month has problems; the edit list should find none\n";
     std::exit(1);
   }
   fs::remove_all(directory);
-  return best;
+  return timings;
 }
 
 }  // namespace
@@ -70,12 +62,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string firedesk = fs::absolute(argv[1]).string();
-  const Timings half = time_month(firedesk, 50'000);
-  const Timings full = time_month(firedesk, 100'000);
-  std::cout << "EDTMONTH, 50,000 incidents:   " << half.edit_list << " s\n"
-            << "cp of its input files:        " << half.copy << " s\n"
-            << "ratio EDTMONTH / cp:          " << half.edit_list / half.copy << "\n"
-            << "EDTMONTH, 100,000 incidents:  " << full.edit_list << " s\n"
-            << "ratio 100,000 / 50,000:       " << full.edit_list / half.edit_list << "\n";
+  const firedesk::bench::PairedTimings half = time_month(firedesk, 50'000);
+  firedesk::bench::print_figure("EDTMONTH / cp of its input files, 50,000 incidents", half, "at most 3");
+  const firedesk::bench::PairedTimings full = time_month(firedesk, 100'000);
+  firedesk::bench::print_figure("EDTMONTH / cp of its input files, 100,000 incidents", full);
+  std::printf("EDTMONTH, 100,000 incidents over 50,000: %.2f (goal at most 2.3)\n", full.program / half.program);
   return 0;
 }

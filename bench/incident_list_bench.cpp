@@ -1,11 +1,11 @@
 // The incident list of a sample month of 50,000 incidents, run headless by
 // the real binary: REPORTER builds the index of the month's incidents, ZKSORT
 // sorts it and CALLLIST prints the list, then the operator signs off. Timed
-// against `cp` of ZKR04001.DAT in the same run; prints the best of three runs
-// of each and their ratio. Usage: incident_list_bench FIREDESK_BINARY
+// against `cp` of ZKR04001.DAT in the same run, in pairs (the list, cp, the
+// list, cp ...); prints the median of the pairs' ratios (goal: at most 3) and
+// the median times. Usage: incident_list_bench FIREDESK_BINARY
 
-#include <algorithm>
-#include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -22,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using firedesk::bench::seconds_of;
 
-constexpr int RUNS = 3;
 constexpr int INCIDENTS = 50'000;
 // REPORTER's menu: the list from 03/01/86 thru 03/31/86; no other report;
 // F1 at REPORTER's menu and at FRONTDSK.
@@ -36,7 +35,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string firedesk = fs::absolute(argv[1]).string();
-  const fs::path directory = fs::temp_directory_path() / "firedesk-incident-list-bench";
+  const fs::path directory = firedesk::bench::scratch_directory("firedesk-incident-list-bench");
   fs::remove_all(directory);
   fs::create_directories(directory / "copy");
   firedesk::run_init(directory, firedesk::parse_init_arguments({"--id", "17001", "--name", "BENCH FIRE DEPARTMENT"}));
@@ -45,18 +44,18 @@ int main(int argc, char** argv) {
   std::ofstream(directory / "keys") << KEYS;
 
   const std::string in_directory = "cd '" + directory.string() + "' && ";
-  double best_list = 1e9;
-  double best_copy = 1e9;
   std::uintmax_t printed = 0;
-  for (int run = 0; run < RUNS; ++run) {
-    fs::remove(directory / "PRINTER.TXT");
-    best_copy = std::min(best_copy, seconds_of(in_directory + "cp ZKR04001.DAT copy/"));
-    best_list = std::min(best_list, seconds_of(in_directory + "'" + firedesk + "' --keys keys REPORTER"));
-    printed = fs::file_size(directory / "PRINTER.TXT");
-  }
+  const firedesk::bench::PairedTimings timings = firedesk::bench::paired_runs(
+      [&] {
+        fs::remove(directory / "PRINTER.TXT");
+        const double seconds = seconds_of(in_directory + "'" + firedesk + "' --keys keys REPORTER");
+        printed = fs::file_size(directory / "PRINTER.TXT");
+        return seconds;
+      },
+      [&] { return seconds_of(in_directory + "cp ZKR04001.DAT copy/"); });
   fs::remove_all(directory);
-  std::cout << "incident list, 50,000 incidents: " << best_list << " s (" << printed << " bytes printed)\n"
-            << "cp of ZKR04001.DAT:              " << best_copy << " s\n"
-            << "ratio incident list / cp:        " << best_list / best_copy << "\n";
+  firedesk::bench::print_figure("incident list (index, sort, CALLLIST) / cp of ZKR04001.DAT, 50,000 incidents", timings,
+                                "at most 3");
+  std::printf("  %ju bytes printed\n", printed);
   return 0;
 }

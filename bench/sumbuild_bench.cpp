@@ -4,11 +4,13 @@
 // this process, as the launcher would run it, up to its hand-over to the sort
 // program, so the time is its own: reading and checking the working files,
 // building the work records and the index, and committing them with the sort
-// request (flushed). Prints the best of three runs of each, the ratio to the
-// copy and the ratio of the two sizes (goal: at most 2.3).
+// request (flushed). Timed in pairs with the copy (SUMBUILD, cp, SUMBUILD,
+// cp ...); prints the median of the pairs' ratios (goal: at most 3), the
+// median times and the ratio of the two sizes' medians (goal: at most 2.3).
 // Usage: sumbuild_bench
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -31,14 +33,12 @@ namespace {
 namespace fs = std::filesystem;
 using firedesk::bench::seconds_of;
 
-constexpr int RUNS = 3;
 constexpr const char* INPUT_FILES =
     "ZKR04001.DAT ZKR04001.IDX ZKR04002.DAT ZKR04002.IDX ZKR04003.DAT ZKR04003.IDX ZKR04004.DAT ZKR04004.IDX "
     "EOD04.DAT TESTDATE.DAT";
 
 struct Timings {
-  double sumbuild = 1e9;
-  double copy = 1e9;
+  firedesk::bench::PairedTimings paired;
   std::uintmax_t work_file_bytes = 0;
 };
 
@@ -60,7 +60,7 @@ double time_sumbuild(const fs::path& directory) {
 }
 
 Timings time_month(int incidents) {
-  const fs::path directory = fs::temp_directory_path() / ("firedesk-sumbuild-bench-" + std::to_string(incidents));
+  const fs::path directory = firedesk::bench::scratch_directory("firedesk-sumbuild-bench-" + std::to_string(incidents));
   fs::remove_all(directory);
   fs::create_directories(directory / "copy");
   firedesk::run_init(directory, firedesk::parse_init_arguments({"--id", "17001", "--name", "BENCH FIRE DEPARTMENT"}));
@@ -68,14 +68,13 @@ Timings time_month(int incidents) {
       directory, firedesk::parse_sample_arguments({"--month", "03/86", "--incidents", std::to_string(incidents)}));
   firedesk::write_report_month_end(directory, firedesk::ReportMonthEnd{"03", "31", "86"});
   const std::string in_directory = "cd '" + directory.string() + "' && ";
-  Timings best;
-  for (int run = 0; run < RUNS; ++run) {
-    best.copy = std::min(best.copy, seconds_of(in_directory + "cp " + INPUT_FILES + " copy/"));
-    best.sumbuild = std::min(best.sumbuild, time_sumbuild(directory));
-  }
-  best.work_file_bytes = fs::file_size(directory / "ZKR04007.DAT");
+  Timings timings;
+  const std::string copy = in_directory + "cp " + INPUT_FILES + " copy/";
+  timings.paired = firedesk::bench::paired_runs([&] { return time_sumbuild(directory); },
+                                                [&] { return seconds_of(copy); });
+  timings.work_file_bytes = fs::file_size(directory / "ZKR04007.DAT");
   fs::remove_all(directory);
-  return best;
+  return timings;
 }
 
 }  // namespace
@@ -86,13 +85,11 @@ int main(int argc, char** /*argv*/) {
     return 2;
   }
   const Timings half = time_month(50'000);
+  firedesk::bench::print_figure("SUMBUILD / cp of its input files, 50,000 incidents", half.paired, "at most 3");
+  std::printf("  ZKR04007.DAT %ju bytes\n", half.work_file_bytes);
   const Timings full = time_month(100'000);
-  std::cout << "SUMBUILD, 50,000 incidents:   " << half.sumbuild << " s (ZKR04007.DAT " << half.work_file_bytes
-            << " bytes)\n"
-            << "cp of its input files:        " << half.copy << " s\n"
-            << "ratio SUMBUILD / cp:          " << half.sumbuild / half.copy << "\n"
-            << "SUMBUILD, 100,000 incidents:  " << full.sumbuild << " s (ZKR04007.DAT " << full.work_file_bytes
-            << " bytes)\n"
-            << "ratio 100,000 / 50,000:       " << full.sumbuild / half.sumbuild << "\n";
+  firedesk::bench::print_figure("SUMBUILD / cp of its input files, 100,000 incidents", full.paired);
+  std::printf("SUMBUILD, 100,000 incidents over 50,000: %.2f (goal at most 2.3)\n",
+              full.paired.program / half.paired.program);
   return 0;
 }

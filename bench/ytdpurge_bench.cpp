@@ -3,9 +3,13 @@
 // proportion (one civilian casualty to every 8 incidents, one fire service
 // casualty to every 20), deleting the first half of the year: the purge,
 // its commit and the three index sorts through ZKSORT, back to the
-// utilities menu. Each run is timed against `cp` of the six history files
-// in the same run, and the ratios printed, with the ratio of the two sizes
-// (linear growth: about 2; the purge should stay at most 2.3).
+// utilities menu. Each run, over a fresh copy of the history, is timed
+// against `cp` of the six history files in the same run, in pairs (the
+// purge, cp, the purge, cp ...); prints the median of the pairs' ratios
+// (goal: at most 3 at 600,000), the median times, and the ratio of the two
+// sizes' medians (linear growth: about 2; the purge should stay at most
+// 2.3). The larger size, there only for that growth, takes three pairs, so
+// that `make bench` stays within minutes.
 //
 // The history is written directly with the record codecs, a year from
 // March 1988 to February 1989, the incidents spread evenly over its days.
@@ -13,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,7 +36,6 @@ namespace {
 namespace fs = std::filesystem;
 using firedesk::bench::seconds_of;
 
-constexpr int RUNS = 3;
 constexpr int INCIDENTS_PER_CIVILIAN = 8;
 constexpr int INCIDENTS_PER_FIRE_SERVICE = 20;
 constexpr const char* HISTORY_FILES[] = {"HSTY4001.DAT", "HSTY4001.IDX", "HSTY4002.DAT",
@@ -123,14 +127,13 @@ void write_history(const fs::path& directory, int incidents) {
 }
 
 struct Timings {
-  double purge = 1e9;
-  double copy = 1e9;
+  firedesk::bench::PairedTimings purge;
   std::uint64_t bytes = 0;
   std::uint64_t kept_bytes = 0;
 };
 
-Timings time_history(const std::string& firedesk, int incidents) {
-  const fs::path bench = fs::temp_directory_path() / ("firedesk-ytdpurge-bench-" + std::to_string(incidents));
+Timings time_history(const std::string& firedesk, int incidents, int pairs) {
+  const fs::path bench = firedesk::bench::scratch_directory("firedesk-ytdpurge-bench-" + std::to_string(incidents));
   const fs::path data = bench / "data";
   const fs::path pristine = bench / "pristine";
   fs::remove_all(bench);
@@ -141,35 +144,38 @@ Timings time_history(const std::string& firedesk, int incidents) {
   write_history(pristine, incidents);
   std::ofstream(bench / "purge.keys") << KEYS;
 
-  Timings best;
+  Timings timings;
   std::string file_list;
   for (const char* name : HISTORY_FILES) {
     file_list += std::string(" ") + name;
-    best.bytes += fs::file_size(pristine / name);
+    timings.bytes += fs::file_size(pristine / name);
   }
   const std::string from_pristine = "cd '" + pristine.string() + "' && cp" + file_list + " ";
-  for (int attempt = 0; attempt < RUNS; ++attempt) {
-    seconds_of(from_pristine + "'" + data.string() + "/'");
-    best.copy = std::min(best.copy, seconds_of("cd '" + data.string() + "' && cp" + file_list + " ../copy/"));
-    best.purge = std::min(best.purge, seconds_of("cd '" + data.string() + "' && '" + firedesk +
-                                                 "' --keys ../purge.keys YTDPURGE > /dev/null"));
-  }
+  const std::string in_data = "cd '" + data.string() + "' && ";
+  // The copy is of the whole history, as the purge finds it.
+  const std::string copy = from_pristine + "../copy/";
+  timings.purge = firedesk::bench::paired_runs(
+      [&] {
+        seconds_of(from_pristine + "'" + data.string() + "/'");
+        return seconds_of(in_data + "'" + firedesk + "' --keys ../purge.keys YTDPURGE > /dev/null");
+      },
+      [&] { return seconds_of(copy); }, pairs);
   // Half the year stays, and every index names the records of its file.
-  best.kept_bytes = fs::file_size(data / "HSTY4001.DAT");
-  if (best.kept_bytes == 0 || best.kept_bytes >= fs::file_size(pristine / "HSTY4001.DAT") ||
-      fs::file_size(data / "HSTY4001.IDX") / 16 != best.kept_bytes / 450 || fs::exists(data / "ZKSORTK.DAT")) {
+  timings.kept_bytes = fs::file_size(data / "HSTY4001.DAT");
+  if (timings.kept_bytes == 0 || timings.kept_bytes >= fs::file_size(pristine / "HSTY4001.DAT") ||
+      fs::file_size(data / "HSTY4001.IDX") / 16 != timings.kept_bytes / 450 || fs::exists(data / "ZKSORTK.DAT")) {
     std::cerr << "the purge did not leave half the year with its indexes\n";
     std::exit(1);
   }
   fs::remove_all(bench);
-  return best;
+  return timings;
 }
 
-void report(const char* size, const Timings& t) {
-  std::cout << size << ": " << t.bytes / 1'000'000.0 << " MB in the six history files, " << t.kept_bytes / 450
-            << " incidents kept\n"
-            << "  YTDPURGE (purge, commit, three sorts): " << t.purge << " s, cp of the files " << t.copy
-            << " s, ratio " << t.purge / t.copy << "\n";
+void report(const std::string& size, const Timings& t, const std::string& goal) {
+  std::printf("%s: %.1f MB in the six history files, %ju incidents kept\n", size.c_str(), t.bytes / 1'000'000.0,
+              static_cast<std::uintmax_t>(t.kept_bytes / 450));
+  firedesk::bench::print_figure("YTDPURGE (purge, commit, three sorts) / cp of the history files, " + size, t.purge,
+                                goal);
 }
 
 }  // namespace
@@ -180,10 +186,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string firedesk = fs::absolute(argv[1]).string();
-  const Timings half = time_history(firedesk, 600'000);
-  const Timings full = time_history(firedesk, 1'200'000);
-  report("600,000 incidents in the year to date", half);
-  report("1,200,000 incidents in the year to date", full);
-  std::cout << "time at 1,200,000 over the time at 600,000: " << full.purge / half.purge << " (at most 2.3)\n";
+  const Timings half = time_history(firedesk, 600'000, firedesk::bench::PAIRS);
+  report("600,000 incidents in the year to date", half, "at most 3");
+  const Timings full = time_history(firedesk, 1'200'000, 3);
+  report("1,200,000 incidents in the year to date", full, "");
+  std::printf("YTDPURGE, 1,200,000 incidents over 600,000: %.2f (goal at most 2.3)\n",
+              full.purge.program / half.purge.program);
   return 0;
 }

@@ -1,10 +1,9 @@
 // ZKSORT against GNU sort: 1,000,000 random 16-byte index entries sorted by
 // ZKSORT in place, and the same entries as text lines sorted by
-// `LC_ALL=C sort`, each from a file to a file on the same disk. Prints both
-// times (the best of three runs) and their ratio; the goal is a ratio of at
-// most 0.5.
+// `LC_ALL=C sort`, each from a file to a file on the same disk, in pairs
+// (ZKSORT, sort, ZKSORT, sort ...). Prints the median of the pairs' ratios,
+// whose goal is at most 0.30, and the median times.
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,13 +12,13 @@
 #include <random>
 #include <string>
 
+#include "bench/command_timing.h"
 #include "platform/zksort.h"
 
 namespace {
 
 constexpr int ENTRIES = 1'000'000;
 constexpr std::size_t ENTRY_LENGTH = 16;  // an 8-character key, six digits, two unused bytes
-constexpr int RUNS = 3;
 
 std::string random_entries() {
   std::mt19937_64 random(1986);
@@ -40,20 +39,6 @@ void write_file(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// The best time of a few runs of `work`, each after an untimed `setup`.
-template <class Setup, class Work>
-double best_seconds(Setup&& setup, Work&& work) {
-  double best = 1e9;
-  for (int run = 0; run < RUNS; ++run) {
-    setup();
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count());
-  }
-  return best;
-}
-
 }  // namespace
 
 int main() {
@@ -69,18 +54,16 @@ int main() {
   }
   write_file(dir / "keys.txt", lines);
 
-  const double zksort = best_seconds([&] { write_file(dir / "ZKR04001.IDX", entries); },
-                                     [&] { firedesk::sort_record_file(dir / "ZKR04001.IDX", ENTRY_LENGTH); });
   const std::string command =
       "LC_ALL=C sort -o '" + (dir / "sorted.txt").string() + "' '" + (dir / "keys.txt").string() + "'";
-  const double gnu_sort = best_seconds([] {},
-                                       [&] {
-                                         if (std::system(command.c_str()) != 0) std::exit(1);
-                                       });
-
-  std::printf("ZKSORT, %d entries of %zu bytes: %.3f s\n", ENTRIES, ENTRY_LENGTH, zksort);
-  std::printf("LC_ALL=C sort, the same keys as lines: %.3f s\n", gnu_sort);
-  std::printf("ratio ZKSORT / sort: %.2f (goal: at most 0.50)\n", zksort / gnu_sort);
+  const firedesk::bench::PairedTimings timings = firedesk::bench::paired_runs(
+      [&] {
+        write_file(dir / "ZKR04001.IDX", entries);
+        return firedesk::bench::seconds_of_run(
+            [&] { firedesk::sort_record_file(dir / "ZKR04001.IDX", ENTRY_LENGTH); });
+      },
+      [&] { return firedesk::bench::seconds_of(command); });
+  firedesk::bench::print_figure("ZKSORT / LC_ALL=C sort, 1,000,000 16-byte entries", timings, "at most 0.30");
   std::filesystem::remove_all(dir);
   return 0;
 }
