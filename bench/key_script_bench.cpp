@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "firedesk-key-script-bench";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  // The suite starts only in an installation.
+  firedesk::bench::seconds_of("cd '" + dir.string() + "' && '" + firedesk + "' init > /dev/null");
   for (std::size_t megabytes : {1u, 4u, 8u}) {
     const std::string script = one_line_script(megabytes * MEGABYTE);
     const std::filesystem::path file = dir / ("keys-" + std::to_string(megabytes));
