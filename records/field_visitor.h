@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,20 +36,25 @@ inline void require_field_width(std::size_t width, std::size_t expected, std::st
 class FieldReader {
  public:
   FieldReader(std::string_view bytes, std::string_view record_name) : bytes_(bytes), record_name_(record_name) {}
-  void operator()(std::string_view, std::size_t offset, std::size_t width, std::string& text) const {
+  FIREDESK_FIELD_ACCESS void operator()(std::string_view, std::size_t offset, std::size_t width,
+                                        std::string& text) const {
     read_text_into(bytes_, offset, width, text);
   }
-  void operator()(std::string_view, std::size_t offset, std::size_t width, int& number) const {
+  FIREDESK_FIELD_ACCESS void operator()(std::string_view, std::size_t offset, std::size_t width, int& number) const {
     number = read_digits(bytes_, offset, width);
   }
-  void operator()(std::string_view, std::size_t offset, std::size_t width, char& character) const {
+  FIREDESK_FIELD_ACCESS void operator()(std::string_view, std::size_t offset, std::size_t width,
+                                        char& character) const {
     require_field_width(width, 1, record_name_);
-    character = read_text(bytes_, offset, 1)[0];
+    character = field_of(bytes_, offset, 1)[0];
   }
   template <std::size_t N>
-  void operator()(std::string_view, std::size_t offset, std::size_t width, CodeDigits<N>& code) const {
+  FIREDESK_FIELD_ACCESS void operator()(std::string_view, std::size_t offset, std::size_t width,
+                                        CodeDigits<N>& code) const {
     require_field_width(width, N, record_name_);
-    code = read_code<N>(bytes_, offset);
+    // Digit by digit here rather than through read_code, so that a codec's
+    // codes are read inline like its other fields.
+    for (std::size_t i = 0; i < N; ++i) code.digits[i] = static_cast<std::uint8_t>(read_code_digit(bytes_, offset + i));
   }
 
  private:

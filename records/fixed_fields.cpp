@@ -11,20 +11,6 @@ namespace firedesk {
 
 namespace {
 
-[[noreturn]] void throw_field_outside_record(std::size_t offset, std::size_t width, std::size_t record_size) {
-  throw std::out_of_range("a field at offset " + std::to_string(offset) + " of width " + std::to_string(width) +
-                          " lies outside a record of " + std::to_string(record_size) + " bytes");
-}
-
-// Every field of every record passes through here, so the check stays small
-// enough to inline and the message is built out of line.
-inline std::string_view field_of(std::string_view record, std::size_t offset, std::size_t width) {
-  if (offset > record.size() || width > record.size() - offset) [[unlikely]] {
-    throw_field_outside_record(offset, width, record.size());
-  }
-  return std::string_view(record.data() + offset, width);
-}
-
 void replace_field(std::string& record, std::size_t offset, std::size_t width, std::string_view text) {
   field_of(record, offset, width);
   // In place: the field's width never changes, and every encoder writes
@@ -36,6 +22,11 @@ void replace_field(std::string& record, std::size_t offset, std::size_t width, s
 }
 
 }  // namespace
+
+void throw_field_outside_record(std::size_t offset, std::size_t width, std::size_t record_size) {
+  throw std::out_of_range("a field at offset " + std::to_string(offset) + " of width " + std::to_string(width) +
+                          " lies outside a record of " + std::to_string(record_size) + " bytes");
+}
 
 int digits_value(std::string_view text) {
   std::size_t i = 0;
@@ -52,23 +43,6 @@ int digits_value(std::string_view text) {
 
 std::string read_text(std::string_view record, std::size_t offset, std::size_t width) {
   return std::string(field_of(record, offset, width));
-}
-
-void read_text_into(std::string_view record, std::size_t offset, std::size_t width, std::string& text) {
-  // A reused record already holds a text of the field's width: the bytes are
-  // copied over it, without the general replace that assign does.
-  const std::string_view field = field_of(record, offset, width);
-  text.resize(width);
-  std::memcpy(text.data(), field.data(), width);
-}
-
-int read_digits(std::string_view record, std::size_t offset, std::size_t width) {
-  return digits_value(field_of(record, offset, width));
-}
-
-int read_code_digit(std::string_view record, std::size_t offset) {
-  const char c = field_of(record, offset, 1)[0];
-  return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 
 double read_mbf_single(std::string_view record, std::size_t offset) {

@@ -19,6 +19,34 @@ TEST(DigitsValue, ReadsTheWayTheSuitesBasicDoes) {
   for (const auto& c : cases) EXPECT_EQ(digits_value(c.text), c.value) << '"' << c.text << '"';
 }
 
+// A digits field reads as digits_value reads its text, whether it holds
+// digits alone (read at once) or anything else, and at every width up to
+// and past the nine digits that always fit an int.
+TEST(FixedFields, DigitsFieldsReadAsTheirTextDoes) {
+  const char* const fields[] = {
+      "0",          "7",          " ",          "X",         "00",        "42",        "4X",        " 4",
+      "-7",         "0042",       "   0",       "12 4",      "99999",     "123456789", "999999999", "0000000001",
+      "2147483647", "2147483648", "9999999999", "-99999999", "+12345678", "12345678A", "+0",        "",
+  };
+  for (const char* text : fields) {
+    const std::string field = text;
+    const std::string record = "**" + field + "**";
+    EXPECT_EQ(read_digits(record, 2, field.size()), digits_value(field)) << '"' << field << '"';
+  }
+  EXPECT_EQ(read_digits("*999999999*", 1, 9), 999999999);
+  EXPECT_EQ(read_digits("*9999999999*", 1, 10), 2147483647);
+  EXPECT_EQ(read_digits("*0042*", 1, 4), 42);
+  EXPECT_EQ(read_digits("*12 4*", 1, 4), 12);
+}
+
+TEST(FixedFields, CharactersAboveTheDigitsAreNoDigits) {
+  // '0' + 10 and beyond, and bytes above 127, must not pass for digits.
+  const std::string record = std::string("1") + ':' + "2" + static_cast<char>(0x80 + '0') + "3";
+  EXPECT_EQ(read_digits(record, 0, 2), 1);
+  EXPECT_EQ(read_digits(record, 2, 2), 2);
+  EXPECT_EQ(read_digits(record, 0, 5), digits_value(record));
+}
+
 TEST(FixedFields, WritesEachEncodingInItsWidth) {
   std::string record(20, '*');
   write_text(record, 0, 5, "AB");

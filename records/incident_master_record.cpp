@@ -114,7 +114,16 @@ std::string printed_report_number(std::string_view report_number) {
 }
 
 int incident_date_number(const IncidentMasterRecord& record) {
-  return digits_value(record.incident_year + record.incident_month + record.incident_day);
+  const std::string& year = record.incident_year;
+  const std::string& month = record.incident_month;
+  const std::string& day = record.incident_day;
+  // Every incident passes through here; a decoded one has texts of two
+  // characters, joined without a string made for them.
+  if (year.size() == 2 && month.size() == 2 && day.size() == 2) {
+    const char joined[6] = {year[0], year[1], month[0], month[1], day[0], day[1]};
+    return digits_value(std::string_view(joined, sizeof joined));
+  }
+  return digits_value(year + month + day);
 }
 
 }  // namespace firedesk

@@ -251,6 +251,33 @@ TEST(IncidentMasterRecord, IncidentDateIsComparedAsYymmdd) {
   EXPECT_EQ(incident_date_number(record), 1231);
 }
 
+// Read as stored up to the first character that is no digit, whatever the
+// widths of the texts a record built in memory holds.
+TEST(IncidentMasterRecord, IncidentDateReadsTheJoinedTextsAsStored) {
+  const struct {
+    const char* year;
+    const char* month;
+    const char* day;
+    int expected;
+  } cases[] = {
+      {"88", " 7", "04", 88},
+      {"  ", "07", "04", 704},
+      {"88", "07", "  ", 8807},
+      {"8", "07", "04", 80704},
+      {"88", "7", "4", 8874},
+      {"", "", "", 0},
+      {"88", "07", "041", 880704 * 10 + 1},
+      {"8X", "07", "04", 8},
+  };
+  for (const auto& c : cases) {
+    Record record;
+    record.incident_year = c.year;
+    record.incident_month = c.month;
+    record.incident_day = c.day;
+    EXPECT_EQ(incident_date_number(record), c.expected) << c.year << "|" << c.month << "|" << c.day;
+  }
+}
+
 TEST(StatusMark, ChangeAndDeleteReportsAreHandledApart) {
   EXPECT_TRUE(is_change_or_delete(STATUS_CHANGE));
   EXPECT_TRUE(is_change_or_delete(STATUS_DELETE));

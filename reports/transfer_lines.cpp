@@ -1,6 +1,7 @@
 #include "reports/transfer_lines.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 
@@ -21,82 +22,82 @@ constexpr int EXPOSURE_WIDTH = 2;
 constexpr std::size_t FIELDS_END = TRANSFER_LINE_LENGTH - 1;
 
 // The magnitude of a number as `width` digits with leading zeros, cut to
-// its last `width` digits, as format_zero_padded gives it.
-void append_zero_padded(std::string& out, int value, int width) {
+// its last `width` digits, as format_zero_padded gives it, written at `out`.
+FIREDESK_FIELD_ACCESS void write_zero_padded(char* out, int value, std::size_t width) {
   long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
-  const std::size_t end = out.size() + static_cast<std::size_t>(width);
-  out.append(static_cast<std::size_t>(width), '0');
-  for (std::size_t at = end; at-- > end - static_cast<std::size_t>(width) && magnitude > 0; magnitude /= 10) {
-    out[at] = static_cast<char>('0' + magnitude % 10);
-  }
+  for (std::size_t at = width; at-- > 0; magnitude /= 10) out[at] = static_cast<char>('0' + magnitude % 10);
 }
 
-void append_padded(std::string& out, std::string_view text, std::size_t width) {
+// `text` cut or blank-filled to `width`, written at `out`.
+FIREDESK_FIELD_ACCESS void write_padded(char* out, std::string_view text, std::size_t width) {
   const std::size_t kept = std::min(text.size(), width);
-  out.append(text.substr(0, kept));
-  out.append(width - kept, ' ');
+  if (kept != 0) std::memcpy(out, text.data(), kept);
+  std::memset(out + kept, ' ', width - kept);
 }
 
 // A line is built field by field from character 1, each field cut or
 // blank-filled to its width, so that the characters of a field stay where
-// the receiving office reads them whatever the value. It is built in the
-// caller's text, whose storage a writer of many lines reuses from line to
-// line.
+// the receiving office reads them whatever the value. It is written in
+// place into the caller's text, made one line long first: a writer of many
+// lines reuses its storage from line to line, and no field grows it. Its
+// field writers are inlined into each line's builder, where the widths are
+// constants (some 150,000 lines a month, each of a dozen or more fields).
 class LineBuilder {
  public:
   LineBuilder(std::string& buffer, std::string_view kind, std::string_view key) : text_(buffer) {
-    text_.clear();
-    text_.reserve(TRANSFER_LINE_LENGTH);
+    text_.resize(TRANSFER_LINE_LENGTH);
     text(kind, KIND_WIDTH);
     text(key, KEY_WIDTH);
   }
 
   // A text field, padded or as stored: its characters cut or filled with
   // blanks to the width.
-  LineBuilder& text(std::string_view value, int width) {
-    append_padded(text_, value, static_cast<std::size_t>(width));
+  FIREDESK_FIELD_ACCESS LineBuilder& text(std::string_view value, int width) {
+    write_padded(field(width), value, static_cast<std::size_t>(width));
     return *this;
   }
-  LineBuilder& character(char value) {
-    text_ += value;
+  FIREDESK_FIELD_ACCESS LineBuilder& character(char value) {
+    *field(1) = value;
     return *this;
   }
-  LineBuilder& blanks(int width) { return text(std::string_view(), width); }
+  FIREDESK_FIELD_ACCESS LineBuilder& blanks(int width) { return text(std::string_view(), width); }
 
   // A one-digit field: the number's text without sign, cut to one character.
-  LineBuilder& digit(int value) {
+  FIREDESK_FIELD_ACCESS LineBuilder& digit(int value) {
     if (value >= 0 && value <= 9) return character(static_cast<char>('0' + value));
     return text(number_to_text(value, Edition::reports, Precision::double_precision), 1);
   }
   // A number as `width` digits with leading zeros, its magnitude cut to the
   // last `width` digits.
-  LineBuilder& digits(int value, int width) {
-    append_zero_padded(text_, value, width);
+  FIREDESK_FIELD_ACCESS LineBuilder& digits(int value, int width) {
+    write_zero_padded(field(width), value, static_cast<std::size_t>(width));
     return *this;
   }
   // The same, but blanks for 0: a time, zip code or census tract of 0 was
   // never filled in.
-  LineBuilder& digits_or_blanks(int value, int width) { return value == 0 ? blanks(width) : digits(value, width); }
+  FIREDESK_FIELD_ACCESS LineBuilder& digits_or_blanks(int value, int width) {
+    return value == 0 ? blanks(width) : digits(value, width);
+  }
   template <std::size_t N>
   LineBuilder& code(const CodeDigits<N>& value) {
-    for (std::size_t i = 0; i < N; ++i) digit(value.digit(i));
+    // Every stored digit is 0 to 9; one held in memory may be anything.
+    for (std::size_t i = 0; i < N; ++i) digit(value.digits[i]);
     return *this;
   }
   // A telephone number as its 3, 3 and 4 digits; ten blanks when all ten are
   // zeros (no number was given).
   LineBuilder& phone_or_blanks(int area, int exchange, int line) {
-    const std::size_t start = text_.size();
+    const std::size_t start = length_;
     phone(area, exchange, line);
-    if (text_.find_first_not_of('0', start) == std::string::npos) text_.replace(start, 10, 10, ' ');
+    if (std::string_view(text_.data() + start, 10).find_first_not_of('0') == std::string_view::npos) {
+      std::memset(text_.data() + start, ' ', 10);
+    }
     return *this;
   }
   LineBuilder& phone(int area, int exchange, int line) { return digits(area, 3).digits(exchange, 3).digits(line, 4); }
 
   // Whether its characters from..to (counted from 1) are all blank: a line
-  // whose fields are all blank is not sent. Asked before finish, so that a
-  // line that is sent is built once and never copied (GCC 12 with link-time
-  // optimisation took a moved-on copy for a read past the short string
-  // buffer, -Wstringop-overread).
+  // whose fields are all blank is not sent.
   bool blank_between(std::size_t from, std::size_t to) const {
     return std::string_view(text_).substr(from - 1, to - from + 1).find_first_not_of(' ') == std::string_view::npos;
   }
@@ -104,15 +105,29 @@ class LineBuilder {
   void finish(char transaction) {
     // Each kind's widths add up to 79; anything else is a fault in a layout
     // below, never in the data.
-    if (text_.size() != FIELDS_END) {
-      throw std::logic_error("transfer line of kind " + text_.substr(0, KIND_WIDTH) + " has " +
-                             std::to_string(text_.size()) + " characters before its transaction code");
-    }
-    text_ += transaction;
+    if (length_ != FIELDS_END) throw_misplaced(length_);
+    text_[FIELDS_END] = transaction;
   }
 
  private:
+  // The place of the next field of `width` characters. A field that would
+  // run into the transaction code is a layout fault, caught before a byte
+  // of it is written.
+  FIREDESK_FIELD_ACCESS char* field(int width) {
+    const std::size_t at = length_;
+    length_ += static_cast<std::size_t>(width);
+    if (length_ > FIELDS_END) [[unlikely]] {
+      throw_misplaced(length_);
+    }
+    return text_.data() + at;
+  }
+  [[noreturn]] void throw_misplaced(std::size_t length) const {
+    throw std::logic_error("transfer line of kind " + text_.substr(0, KIND_WIDTH) + " has " + std::to_string(length) +
+                           " characters before its transaction code");
+  }
+
   std::string& text_;
+  std::size_t length_ = 0;
 };
 
 // Mutual aid received is "1", given "2"; a blank or any other mark is sent
@@ -186,13 +201,15 @@ bool has_casualty_reports(const IncidentMasterRecord& incident) {
 }  // namespace
 
 std::string transfer_key(std::string_view fire_department_id, std::string_view report_number) {
-  std::string report;
-  append_padded(report, report_number, REPORT_NUMBER_LENGTH);
-  std::string key;
-  key.reserve(KEY_WIDTH);
-  append_padded(key, fire_department_id, DEPARTMENT_ID_WIDTH);
-  append_zero_padded(key, incident_number_of(report), INCIDENT_NUMBER_WIDTH);
-  key.append(std::string_view(report).substr(REPORT_NUMBER_LENGTH - EXPOSURE_WIDTH));
+  // Thirteen characters: held in the string itself, never allocated.
+  char report[REPORT_NUMBER_LENGTH];
+  write_padded(report, report_number, REPORT_NUMBER_LENGTH);
+  std::string key(KEY_WIDTH, ' ');
+  write_padded(key.data(), fire_department_id, DEPARTMENT_ID_WIDTH);
+  write_zero_padded(key.data() + DEPARTMENT_ID_WIDTH, incident_number_of(std::string_view(report, sizeof report)),
+                    INCIDENT_NUMBER_WIDTH);
+  std::memcpy(key.data() + DEPARTMENT_ID_WIDTH + INCIDENT_NUMBER_WIDTH, report + REPORT_NUMBER_LENGTH - EXPOSURE_WIDTH,
+              EXPOSURE_WIDTH);
   return key;
 }
 
@@ -446,8 +463,9 @@ bool report_transfers_casualties(const IncidentMasterRecord& incident) {
 
 void append_transfer_line_record(std::string& record, const TransferLine& line) {
   // The two bytes after the line are not read; they are written as blanks.
-  append_padded(record, line.text, TRANSFER_LINE_LENGTH);
-  record.append(TRANSFER_LINE_RECORD_LENGTH - TRANSFER_LINE_LENGTH, ' ');
+  const std::size_t start = record.size();
+  record.resize(start + TRANSFER_LINE_RECORD_LENGTH, ' ');
+  write_padded(record.data() + start, line.text, TRANSFER_LINE_LENGTH);
 }
 
 std::string encode_transfer_line_record(const TransferLine& line) {
