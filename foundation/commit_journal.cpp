@@ -1,11 +1,16 @@
 #include "foundation/commit_journal.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 
+#include "foundation/background_close.h"
 #include "foundation/data_file_names.h"
 #include "foundation/drives.h"
 #include "foundation/platform_error.h"
@@ -127,18 +132,39 @@ bool is_there(const std::filesystem::path& path) {
   return there;
 }
 
+// A regular file about to be removed or renamed over, held open so that the
+// last close, which gives its blocks back, is left to close_in_background:
+// on this suite's disks that freeing takes milliseconds even for a small
+// file, and tens of them for a large one. Nothing when there is no such
+// file: the removal or rename reports whatever is wrong with it.
+std::optional<FileDescriptor> hold_file(const std::filesystem::path& file) {
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+  struct stat status {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return fd;
+}
+
 // The operations of a journal, each made at most once however often a kill
-// interrupts them: a rename whose temporary is gone was made already.
+// interrupts them: a rename whose temporary is gone was made already. The
+// files it removes or renames over give their blocks back only once the
+// step is done, so that their freeing does not hold up its other
+// operations.
 void carry_out(const std::filesystem::path& directory, const std::filesystem::path& journal_file,
                const Journal& journal) {
+  std::vector<FileDescriptor> held;
+  const auto hold = [&held](const std::filesystem::path& file) {
+    if (std::optional<FileDescriptor> fd = hold_file(file)) held.push_back(std::move(*fd));
+  };
   for (const Operation& operation : journal.operations) {
     const std::filesystem::path target = directory / operation.name;
     if (operation.kind == Operation::Kind::remove) {
+      hold(target);
       remove_file(target);
       continue;
     }
     const std::filesystem::path temporary = directory / operation.from;
     if (is_there(temporary)) {
+      hold(target);
       rename_file_unsynced(temporary, target);
     } else if (!is_there(target)) {
       throw PlatformError("cannot finish the step interrupted in " + journal_file.string(),
@@ -149,6 +175,7 @@ void carry_out(const std::filesystem::path& directory, const std::filesystem::pa
   sync_directory(directory);
   remove_file(journal_file);
   sync_directory(directory);
+  for (FileDescriptor& fd : held) close_in_background(std::move(fd));
 }
 
 bool ends_with_ignoring_case(std::string_view name, std::string_view ending) {
@@ -221,6 +248,9 @@ void FileCommit::remove(std::string_view file_name) {
 void FileCommit::commit() {
   if (committed_) throw std::logic_error("the step \"" + step_ + "\" was committed twice");
   Journal journal{step_, {}};
+  // Every file's writing is under way before the first flush waits, so that
+  // the flushes overlap and the later ones find little left to do.
+  for (Rename& rename : renames_) rename.replacement->start_writeback();
   for (Rename& rename : renames_) {
     rename.replacement->flush();
     journal.operations.push_back({Operation::Kind::rename, rename.temporary, rename.target});

@@ -1,9 +1,13 @@
 #include "foundation/commit_journal.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
+#include "foundation/background_close.h"
 #include "foundation/platform_error.h"
 #include "tests/support/temp_directory.h"
 
@@ -31,6 +35,52 @@ TEST(FileCommit, ReplacesAndRemovesEveryFileAndLeavesNoJournal) {
   commit.remove("NEVER.DAT");
   commit.commit();
   EXPECT_EQ(snapshot(dir.path()), (DirectorySnapshot{{"A.DAT", "NEWA"}, {"B.DAT", "NEWB"}}));
+}
+
+// The descriptors of this process that name a file of `directory` removed
+// since it was opened.
+std::size_t removed_files_held_open(const std::filesystem::path& directory) {
+  std::size_t held = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    char target[4096];
+    const ssize_t length = ::readlink(entry.path().c_str(), target, sizeof target - 1);
+    if (length <= 0) continue;
+    const std::string name(target, static_cast<std::size_t>(length));
+    if (name.starts_with(directory.string() + "/") && name.ends_with(" (deleted)")) ++held;
+  }
+  return held;
+}
+
+TEST(FileCommit, LeavesNoRemovedOrReplacedFileOpenWhateverItsSize) {
+  struct Case {
+    std::string what;
+    std::size_t size;
+    bool removed;  // else replaced
+  };
+  const Case cases[] = {
+      {"a large file removed", 3u << 20, true},
+      {"a large file replaced", 3u << 20, false},
+      {"a small file removed", 100, true},
+      {"a small file replaced", 100, false},
+  };
+  for (const Case& test : cases) {
+    TempDirectory dir;
+    write_file(dir / "OLD.DAT", std::string(test.size, 'o'));
+    std::optional<ReplacementFile> replacement;
+    FileCommit commit(dir.path(), "test step");
+    if (test.removed) {
+      commit.remove("OLD.DAT");
+    } else {
+      replacement.emplace(dir / "OLD.DAT", 4);
+      replacement->file().write(1, "NEW!");
+      commit.replace(*replacement);
+    }
+    commit.commit();
+    wait_for_background_closes();
+    const DirectorySnapshot expected = test.removed ? DirectorySnapshot{} : DirectorySnapshot{{"OLD.DAT", "NEW!"}};
+    EXPECT_EQ(snapshot(dir.path()), expected) << test.what;
+    EXPECT_EQ(removed_files_held_open(std::filesystem::canonical(dir.path())), 0u) << test.what;
+  }
 }
 
 TEST(FileCommit, RenamesAFileOverAnotherAndRefusesOneThatIsMissing) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "foundation/background_close.h"
 #include "foundation/platform_error.h"
 #include "foundation/regular_file.h"
 
@@ -29,7 +30,8 @@ std::string record_text(std::uint32_t record_number, const std::filesystem::path
 
 // Writes all of `bytes` at `start`. A short write is carried on from where it
 // stopped, so that the write that cannot go on reports why (ENOSPC, "No
-// space left on device", on a full disk). `what_failed` names the write for
+// space left on device", on a full disk) once no space is still being given
+// back by a close in the background. `what_failed` names the write for
 // the message and is called only on failure.
 template <typename WhatFailed>
 void write_fully(int fd, std::string_view bytes, std::uint64_t start, const WhatFailed& what_failed) {
@@ -39,6 +41,8 @@ void write_fully(int fd, std::string_view bytes, std::uint64_t start, const What
     if (put < 0) {
       const int error = errno;
       if (error == EINTR) continue;
+      // The blocks of a file just removed may still be on their way back.
+      if ((error == ENOSPC || error == EDQUOT) && wait_for_background_closes()) continue;
       throw_errno(error, what_failed());
     }
     // A regular file takes at least one byte or says why not; retrying a
