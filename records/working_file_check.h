@@ -23,7 +23,8 @@ namespace firedesk {
 // record and what disagrees, e.g. "ZKR04001.IDX entry 31: names record 31
 // of ZKR04001.DAT, whose report number is "1053  00", not "1052  00"";
 // bytes that are not printable are shown as \xNN. One pass over each
-// index, each entry decoding the record it names.
+// index, each entry checking the bytes of the record it names; only a
+// record at fault is decoded, to word the message.
 void check_working_files(const WorkingFileImages& files);
 
 }  // namespace firedesk

@@ -209,6 +209,22 @@ TEST(WorkingFileCheck, TextsThatAreNeverSentMayHoldAnyByte) {
   EXPECT_NO_THROW(month.read());
 }
 
+TEST(WorkingFileCheck, BytesNextToSentTextsAreNotTakenForThem) {
+  // Digits, codes and unsent texts on either side of a sent text are read
+  // by number or not at all, whatever bytes they hold.
+  SmallMonth month;
+  const std::size_t second_incident = INCIDENT_RECORD_LENGTH;
+  month.replace("ZKR04001.DAT", second_incident + 8, "\xFF\x80");  // exposure number, after the report number
+  month.replace("ZKR04001.DAT", second_incident + 16, "\x01");     // day of week, after the incident year
+  month.replace("ZKR04001.DAT", second_incident + 37, "\x7F");     // ignition factor, before the address
+  month.replace("ZKR04001.DAT", second_incident + 78, std::string(1, '\0'));  // zip code, after the address
+  month.replace("ZKR04002.DAT", 44, "\x80\x80");                              // birth day, between month and year
+  month.replace("ZKR04002.DAT", 79, "\x1B");                                  // phone area, after the address
+  month.replace("ZKR04004.DAT", 52, "\x09");                                  // casualty type, after the name
+  month.replace("ZKR04003.DAT", 11, "1002\x80 00");                           // a comment's report number is never sent
+  EXPECT_NO_THROW(month.read());
+}
+
 struct DamageCase {
   std::string name;
   std::function<void(SmallMonth&)> damage;
@@ -285,6 +301,23 @@ const DamageCase DAMAGE_CASES[] = {
        m.replace("ZKR04001.IDX", INCIDENT_ENTRY + 8, entry_record_number(2));
      },
      "ZKR04001.IDX entry 1: names record 1 of ZKR04001.DAT, whose report number is \"1002  00\", not \"1001  00\""},
+    {"IncidentKeyDifferingInItsLastByte",
+     [](SmallMonth& m) {
+       m.change_incident(1, [](IncidentMasterRecord& r) { r.report_number = text_with(r.report_number, 7, '1'); });
+     },
+     "ZKR04001.IDX entry 2: names record 1 of ZKR04001.DAT, whose report number is \"1002  01\", not \"1002  00\""},
+    {"IncidentKeyDifferingInItsFirstByte", [](SmallMonth& m) { m.replace("ZKR04001.IDX", 2 * INCIDENT_ENTRY, "2"); },
+     "ZKR04001.IDX entry 3: names record 3 of ZKR04001.DAT, whose report number is \"1002  01\", not \"2002  01\""},
+    {"CivilianKeyDifferingInItsLastByte", [](SmallMonth& m) { m.replace("ZKR04002.DAT", 10, "9"); },
+     "ZKR04002.IDX entry 2: names record 1 of ZKR04002.DAT, whose casualty key is \"1001  00009\", not "
+     "\"1001  00002\""},
+    {"CommentKeyDifferingInItsLastByte",
+     [](SmallMonth& m) { m.replace("ZKR04003.DAT", COMMENT_PAGE_RECORD_LENGTH + 10, "\x80"); },
+     "ZKR04003.IDX entry 2: names record 2 of ZKR04003.DAT, whose comment key is \"1002  0000\\x80\", not "
+     "\"1002  00002\""},
+    {"FireServiceKeyWithATrailingBlank", [](SmallMonth& m) { m.replace("ZKR04004.DAT", 10, " "); },
+     "ZKR04004.IDX entry 1: names record 1 of ZKR04004.DAT, whose casualty key is \"1001  0000 \", not "
+     "\"1001  00003\""},
     {"CivilianFileOfZeros", [](SmallMonth& m) { write_file(m.file("ZKR04002.DAT"), std::string(220, '\0')); },
      "ZKR04002.IDX entry 1: names record 2 of ZKR04002.DAT, whose casualty key is "
      "\"\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\", not \"1001  00001\""},
@@ -340,6 +373,45 @@ const DamageCase DAMAGE_CASES[] = {
        m.replace("ZKR04001.IDX", 2 * INCIDENT_ENTRY, text_with(R1002_1, 7, '\x81'));
      },
      "ZKR04001.DAT record 3: the report number \"1002  0\\x81\" holds byte 0x81"},
+    {"RawByteInTheLastByteOfAShift",
+     [](SmallMonth& m) { m.change_incident(2, [](IncidentMasterRecord& r) { r.shift[4] = '\x7F'; }); },
+     "ZKR04001.DAT record 2: the shift \"A   \\x7f\" holds byte 0x7F, which is not a printable character"},
+    {"RawByteInTheLastByteOfAnIncidentYear",
+     [](SmallMonth& m) { m.change_incident(3, [](IncidentMasterRecord& r) { r.incident_year[1] = '\x1F'; }); },
+     "ZKR04001.DAT record 3: the incident year \"8\\x1f\" holds byte 0x1F, which is not a printable character"},
+    {"RawByteInTheFirstByteOfAnIncidentMonth",
+     [](SmallMonth& m) { m.change_incident(1, [](IncidentMasterRecord& r) { r.incident_month[0] = '\xA0'; }); },
+     "ZKR04001.DAT record 1: the incident month \"\\xa03\" holds byte 0xA0, which is not a printable character"},
+    {"TheFirstOfTwoRawBytesIsTheOneNamed",
+     [](SmallMonth& m) {
+       m.change_incident(2, [](IncidentMasterRecord& r) {
+         r.owner_address[24] = '\x02';
+         r.occupant_name[0] = '\x01';
+       });
+     },
+     "ZKR04001.DAT record 2: the occupant name \"\\x01 SMITH" + std::string(13, ' ') +
+         "\" holds byte 0x01, which is not a printable character"},
+    {"RawByteInTheLastByteOfAnOwnerAddressAndRoom",
+     [](SmallMonth& m) {
+       m.change_incident(1, [](IncidentMasterRecord& r) {
+         r.owner_address[24] = '\x02';
+         r.room_or_apt[4] = '\x03';
+       });
+     },
+     "ZKR04001.DAT record 1: the room or apartment \"    \\x03\" holds byte 0x03"},
+    {"RawByteInTheLastByteOfACivilianAddress",
+     [](SmallMonth& m) {
+       m.change_record<CivilianCasualtyRecord>("ZKR04002.DAT", 2, decode_civilian_casualty, encode_civilian_casualty,
+                                               [](CivilianCasualtyRecord& r) { r.address[24] = '\xFE'; });
+     },
+     "ZKR04002.DAT record 2: the address \"" + std::string(24, ' ') + "\\xfe\" holds byte 0xFE"},
+    {"RawByteInTheLastByteOfAFireFightersName",
+     [](SmallMonth& m) {
+       m.change_record<FireServiceCasualtyRecord>("ZKR04004.DAT", 1, decode_fire_service_casualty,
+                                                  encode_fire_service_casualty,
+                                                  [](FireServiceCasualtyRecord& r) { r.name[19] = '\x7F'; });
+     },
+     "ZKR04004.DAT record 1: the name \"R BROWN" + std::string(12, ' ') + "\\x7f\" holds byte 0x7F"},
     {"NulInACivilianMiddleInitial",
      [](SmallMonth& m) {
        m.change_record<CivilianCasualtyRecord>("ZKR04002.DAT", 2, decode_civilian_casualty, encode_civilian_casualty,
