@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,10 @@
 #include "foundation/record_appender.h"
 #include "foundation/record_file.h"
 #include "foundation/record_image.h"
+#include "records/casualty_layouts.h"
+#include "records/fixed_fields.h"
+#include "records/incident_master_layout.h"
+#include "records/stable_record_bytes.h"
 
 namespace firedesk {
 namespace {
@@ -105,8 +110,51 @@ void add_to(std::vector<ReplacementFile>& out, std::pair<ReplacementFile, Replac
   out.push_back(std::move(files.second));
 }
 
-// Keeps every incident report dated after the purge date.
+// Where a field lies in a record, learned once from its layout (the one
+// place that says it), so that the purge reads the few fields it decides by
+// straight from the bytes.
+struct FieldPlace {
+  std::size_t offset = 0;
+  std::size_t width = 0;
+  std::string_view in(std::string_view bytes) const { return bytes.substr(offset, width); }
+};
+
+template <class Record, class Member, class Layout>
+FieldPlace place_of(Member Record::*member, Layout layout) {
+  Record probe;
+  const void* wanted = &(probe.*member);
+  FieldPlace place;
+  layout(probe, [&](std::string_view, std::size_t offset, std::size_t width, const auto& field) {
+    if (static_cast<const void*>(&field) == wanted) place = {offset, width};
+  });
+  if (place.width == 0) throw std::logic_error("a field the purge reads has no place in its record's layout");
+  return place;
+}
+
+const auto INCIDENT_LAYOUT = [](auto& record, auto&& field) { for_each_incident_field(record, field); };
+
+// The places of the incident fields the purge decides by.
+struct IncidentPlaces {
+  FieldPlace report_number = place_of(&IncidentMasterRecord::report_number, INCIDENT_LAYOUT);
+  FieldPlace year = place_of(&IncidentMasterRecord::incident_year, INCIDENT_LAYOUT);
+  FieldPlace month = place_of(&IncidentMasterRecord::incident_month, INCIDENT_LAYOUT);
+  FieldPlace day = place_of(&IncidentMasterRecord::incident_day, INCIDENT_LAYOUT);
+
+  // incident_date_number of the record the bytes decode to: the year, month
+  // and day texts as stored, joined and read as digits.
+  int date_number(std::string_view bytes) const {
+    std::string date;
+    date.reserve(year.width + month.width + day.width);
+    date.append(year.in(bytes)).append(month.in(bytes)).append(day.in(bytes));
+    return digits_value(date);
+  }
+};
+
+// Keeps every incident report dated after the purge date. A kept record's
+// bytes are copied when they are what decoding and encoding give back, as
+// nearly every record's are; the others are decoded and encoded.
 KeptReports purge_incidents(const std::filesystem::path& directory, int purge_date, std::vector<ReplacementFile>& out) {
+  static const IncidentPlaces places;
   const YearToDateHistoryFile& file = YEAR_TO_DATE_HISTORY[0];
   const RecordImage records = records_of(data_file_path(directory, file.data_file), file.record_length);
   KeptFileWriter writer(directory, file);
@@ -114,13 +162,16 @@ KeptReports purge_incidents(const std::filesystem::path& directory, int purge_da
   IncidentMasterRecord incident;
   for (std::uint32_t n = 1; n <= records.record_count(); ++n) {
     const std::string_view bytes = *records.record(n);
-    // The date is a text field: the texts alone decide, and only a kept
-    // report needs the whole decode.
-    decode_incident_texts(bytes, incident);
-    if (incident_date_number(incident) <= purge_date) continue;
-    decode_incident_record(bytes, incident);
-    writer.keep(encode_incident_record(incident), incident.report_number);
-    kept.add(incident.report_number);
+    if (places.date_number(bytes) <= purge_date) continue;
+    // A text as stored is the text decoded.
+    const std::string_view report_number = places.report_number.in(bytes);
+    if (incident_bytes_are_stable(bytes)) {
+      writer.keep(bytes, report_number);
+    } else {
+      decode_incident_record(bytes, incident);
+      writer.keep(encode_incident_record(incident), report_number);
+    }
+    kept.add(report_number);
   }
   add_to(out, writer.finish());
   kept.seal();
@@ -128,17 +179,24 @@ KeptReports purge_incidents(const std::filesystem::path& directory, int purge_da
 }
 
 // Keeps every casualty report whose report number, the first 8 characters
-// of its key, is that of a kept incident report.
-template <class Decode, class Encode>
+// of its key, is that of a kept incident report; its bytes copied or
+// recoded as the incidents' are.
+template <class Casualty, class Layout, class IsStable, class Recode>
 void purge_casualties(const std::filesystem::path& directory, const YearToDateHistoryFile& file,
-                      const KeptReports& kept, Decode decode, Encode encode, std::vector<ReplacementFile>& out) {
+                      const KeptReports& kept, Layout layout, IsStable is_stable, Recode recode,
+                      std::vector<ReplacementFile>& out) {
+  static const FieldPlace key_place = place_of(&Casualty::casualty_key, layout);
   const RecordImage records = records_of(data_file_path(directory, file.data_file), file.record_length);
   KeptFileWriter writer(directory, file);
   for (std::uint32_t n = 1; n <= records.record_count(); ++n) {
-    const auto casualty = decode(*records.record(n));
-    const std::string_view key = casualty.casualty_key;
+    const std::string_view bytes = *records.record(n);
+    const std::string_view key = key_place.in(bytes);
     if (!kept.contains(key.substr(0, REPORT_NUMBER_LENGTH))) continue;
-    writer.keep(encode(casualty), key);
+    if (is_stable(bytes)) {
+      writer.keep(bytes, key);
+    } else {
+      writer.keep(recode(bytes), key);
+    }
   }
   add_to(out, writer.finish());
 }
@@ -149,14 +207,15 @@ std::vector<ReplacementFile> purged_year_to_date(const std::filesystem::path& da
   std::vector<ReplacementFile> out;
   out.reserve(2 * YEAR_TO_DATE_HISTORY.size());
   const KeptReports kept = purge_incidents(data_directory, purge_date, out);
-  purge_casualties(
+  purge_casualties<CivilianCasualtyRecord>(
       data_directory, YEAR_TO_DATE_HISTORY[1], kept,
-      [](std::string_view bytes) { return decode_civilian_casualty(bytes); },
-      [](const CivilianCasualtyRecord& record) { return encode_civilian_casualty(record); }, out);
-  purge_casualties(
+      [](auto& record, auto&& field) { for_each_civilian_field(record, field); }, civilian_casualty_bytes_are_stable,
+      [](std::string_view bytes) { return encode_civilian_casualty(decode_civilian_casualty(bytes)); }, out);
+  purge_casualties<FireServiceCasualtyRecord>(
       data_directory, YEAR_TO_DATE_HISTORY[2], kept,
-      [](std::string_view bytes) { return decode_fire_service_casualty(bytes); },
-      [](const FireServiceCasualtyRecord& record) { return encode_fire_service_casualty(record); }, out);
+      [](auto& record, auto&& field) { for_each_fire_service_field(record, field); },
+      fire_service_casualty_bytes_are_stable,
+      [](std::string_view bytes) { return encode_fire_service_casualty(decode_fire_service_casualty(bytes)); }, out);
   return out;
 }
 

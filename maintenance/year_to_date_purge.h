@@ -44,7 +44,8 @@ inline constexpr std::array<YearToDateHistoryFile, 3> YEAR_TO_DATE_HISTORY = {
 // work files (HSTY4001.TMP ...), the indexes beside theirs. The caller
 // commits all six together (with the sort request of the first index), so
 // that the old history or the new one stands whole at any moment. Every kept
-// record is decoded and encoded again (its digits fields normalised) and
+// record is written as decoding and encoding it gives (its digits fields
+// normalised; bytes already in that form are copied as they are) and
 // numbered from 1 in the order of the old file; entry w of a new index is
 // the key of record w and w, in record order, for the sort run.
 //
