@@ -1,8 +1,12 @@
 #include "records/summary_records.h"
 
+#include <array>
+#include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
+#include "foundation/mbf.h"
 #include "foundation/text.h"
 #include "records/fixed_fields.h"
 
@@ -54,6 +58,50 @@ void write_key_texts(std::string& bytes, std::size_t at, std::string_view summar
   write_text(bytes, at + SECOND_TABLE_KEY_OFFSET, TABLE_KEY_WIDTH, second_table);
 }
 
+// The MBF bytes of the whole numbers 0 to 9999, each made once by the
+// encoder itself: nearly every figure of a work record is one of them (a
+// count, a flag, an HHMM time), and the file holds hundreds of thousands.
+template <std::size_t Size, class Number, void (*Encode)(Number, char*)>
+class WholeNumberBytes {
+ public:
+  static constexpr int COUNT = 10000;
+
+  WholeNumberBytes() {
+    for (int n = 0; n < COUNT; ++n) Encode(static_cast<Number>(n), bytes_[static_cast<std::size_t>(n)].data());
+  }
+
+  // The value's bytes at `at` of `record`: from the table for a whole number
+  // it holds (never a negative zero, whose sign the encoder may keep), from
+  // the encoder for any other.
+  void write(std::string& record, std::size_t at, Number value) const {
+    if (at > record.size() || Size > record.size() - at) throw std::out_of_range("an MBF number outside its record");
+    if (value >= 0 && value < COUNT && !std::signbit(value)) {
+      const int whole = static_cast<int>(value);
+      if (static_cast<Number>(whole) == value) {
+        std::memcpy(record.data() + at, bytes_[static_cast<std::size_t>(whole)].data(), Size);
+        return;
+      }
+    }
+    Encode(value, record.data() + at);
+  }
+
+ private:
+  std::array<std::array<char, Size>, COUNT> bytes_{};
+};
+
+using WholeSingles = WholeNumberBytes<MBF_SINGLE_SIZE, double, encode_mbf_single>;
+using WholeDoubles = WholeNumberBytes<MBF_DOUBLE_SIZE, long double, encode_mbf_double>;
+
+const WholeSingles& whole_singles() {
+  static const WholeSingles table;
+  return table;
+}
+
+const WholeDoubles& whole_doubles() {
+  static const WholeDoubles table;
+  return table;
+}
+
 }  // namespace
 
 std::string summary_key(int report_number, std::string_view grouping_code) {
@@ -98,12 +146,13 @@ void append_summary_work(std::string& records, const SummaryWorkRecord& record) 
   records.append(SUMMARY_WORK_RECORD_LENGTH, ' ');
   try {
     write_key_texts(records, at, record.summary_key, record.table_key, record.second_table_key);
-    write_mbf_double(records, at + WORK_AMOUNT_OFFSET, record.work_amount);
-    write_mbf_single(records, at + single_offset(WORK_VALUE_1_OFFSET, 1), record.work_value_1);
-    write_mbf_single(records, at + single_offset(WORK_VALUE_1_OFFSET, 2), record.work_value_2);
-    write_mbf_single(records, at + single_offset(WORK_VALUE_1_OFFSET, 3), record.work_value_3);
-    write_mbf_single(records, at + single_offset(WORK_VALUE_1_OFFSET, 4), record.work_value_4);
-    write_mbf_single(records, at + single_offset(WORK_VALUE_1_OFFSET, 5), record.work_value_5);
+    const WholeSingles& singles = whole_singles();
+    whole_doubles().write(records, at + WORK_AMOUNT_OFFSET, record.work_amount);
+    singles.write(records, at + single_offset(WORK_VALUE_1_OFFSET, 1), record.work_value_1);
+    singles.write(records, at + single_offset(WORK_VALUE_1_OFFSET, 2), record.work_value_2);
+    singles.write(records, at + single_offset(WORK_VALUE_1_OFFSET, 3), record.work_value_3);
+    singles.write(records, at + single_offset(WORK_VALUE_1_OFFSET, 4), record.work_value_4);
+    singles.write(records, at + single_offset(WORK_VALUE_1_OFFSET, 5), record.work_value_5);
     write_text(records, at + WORK_UNUSED_OFFSET, WORK_UNUSED_WIDTH, record.unused);
   } catch (...) {
     records.resize(at);

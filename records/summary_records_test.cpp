@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "foundation/mbf.h"
+
 namespace firedesk {
 namespace {
 
@@ -55,6 +57,44 @@ TEST(SummaryWorkRecord, DecodesItsFieldsAndEncodesTheSameBytes) {
   EXPECT_EQ(record.work_value_5, 0);
   EXPECT_EQ(record.unused, "\x01\x02\xfe\xff");
   EXPECT_EQ(encode_summary_work(record), bytes);
+}
+
+// Whole numbers below 10,000 come from a table made by the encoder, every
+// other figure from the encoder itself: both give each figure the bytes
+// the encoder gives it, at the edges of the table and past them.
+TEST(SummaryWorkRecord, EveryFigureHasTheEncodersBytes) {
+  const long double FIGURES[] = {0, -0.0L, 1, 7, 2359, 9999, 10000, 10001, 0.5, 9998.5, -1, -2359, 123456789, 1e30L};
+  for (const long double figure : FIGURES) {
+    SCOPED_TRACE(static_cast<double>(figure));
+    SummaryWorkRecord record;
+    record.summary_key = "0110";
+    record.work_amount = figure;
+    record.work_value_1 = static_cast<double>(figure);
+    record.work_value_3 = static_cast<double>(figure);
+    record.work_value_5 = static_cast<double>(figure);
+    std::string records = "kept";
+    append_summary_work(records, record);
+    ASSERT_EQ(records.size(), 4 + SUMMARY_WORK_RECORD_LENGTH);
+    const std::string bytes = records.substr(4);
+    char amount[MBF_DOUBLE_SIZE], value[MBF_SINGLE_SIZE], zero[MBF_SINGLE_SIZE];
+    encode_mbf_double(figure, amount);
+    encode_mbf_single(static_cast<double>(figure), value);
+    encode_mbf_single(0, zero);
+    EXPECT_EQ(bytes.substr(23, 8), std::string(amount, 8));
+    EXPECT_EQ(bytes.substr(31, 4), std::string(value, 4));
+    EXPECT_EQ(bytes.substr(35, 4), std::string(zero, 4));
+    EXPECT_EQ(bytes.substr(39, 4), std::string(value, 4));
+    EXPECT_EQ(bytes.substr(43, 4), std::string(zero, 4));
+    EXPECT_EQ(bytes.substr(47, 4), std::string(value, 4));
+  }
+}
+
+TEST(SummaryWorkRecord, AFigureMbfCannotHoldLeavesTheRecordsAsTheyWere) {
+  SummaryWorkRecord record;
+  record.work_value_2 = 1e300;
+  std::string records = "kept";
+  EXPECT_THROW(append_summary_work(records, record), std::range_error);
+  EXPECT_EQ(records, "kept");
 }
 
 TEST(SummaryWorkRecord, ANewRecordPadsItsTextsAndBlanksItsUnusedBytes) {

@@ -8,6 +8,7 @@
 #include "foundation/text.h"
 #include "records/fixed_fields.h"
 #include "records/report_indexes.h"
+#include "reports/summary_incident_fields.h"
 
 namespace firedesk {
 
@@ -88,7 +89,7 @@ void append_casualty_records(const WorkingFileImage& casualties, const WorkingFi
     const Casualty casualty = decode(casualties.records.required_record(casualties.index.entry(entry).record_number));
     const std::optional<std::string_view> incident_bytes = casualty_incident(incidents, casualty.report_number);
     if (!incident_bytes) continue;
-    decode_incident_record(*incident_bytes, incident);
+    decode_incident_summary_fields(*incident_bytes, incident);
     if (counts_in_summaries(incident, month_end_date)) append_work_record(work, to_work_record(casualty));
   }
 }
@@ -170,7 +171,10 @@ SummaryWork build_summary_work(const WorkingFileImages& files, int month_end_dat
   IncidentMasterRecord incident;
   std::vector<SummaryWorkRecord> records;
   for (std::uint32_t entry = 1; entry <= incidents.index.entry_count(); ++entry) {
-    decode_incident_record(incidents.records.required_record(incidents.index.entry(entry).record_number), incident);
+    // The summaries read a few fields of each incident; the others are never
+    // decoded.
+    decode_incident_summary_fields(incidents.records.required_record(incidents.index.entry(entry).record_number),
+                                   incident);
     if (!counts_in_summaries(incident, month_end_date)) continue;
     incident_work_records(incident, records);
     for (const SummaryWorkRecord& record : records) append_work_record(work, record);
