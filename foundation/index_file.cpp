@@ -29,20 +29,24 @@ void append_index_entry(std::string& out, std::string_view key, std::uint32_t re
   out += "  ";
 }
 
-IndexEntry decode_index_entry(std::string_view bytes, std::size_t key_length) {
+std::uint32_t decode_index_record_number(std::string_view bytes, std::size_t key_length) {
   if (bytes.size() < key_length + INDEX_RECORD_NUMBER_WIDTH) {
     throw std::invalid_argument("an index entry of " + std::to_string(bytes.size()) + " bytes for keys of " +
                                 std::to_string(key_length));
   }
-  IndexEntry entry;
-  entry.key = std::string(bytes.substr(0, key_length));
   std::string_view digits = bytes.substr(key_length, INDEX_RECORD_NUMBER_WIDTH);
+  std::uint32_t record_number = 0;
   std::size_t i = 0;
   while (i < digits.size() && digits[i] == ' ') ++i;
   for (; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i) {
-    entry.record_number = entry.record_number * 10 + static_cast<std::uint32_t>(digits[i] - '0');
+    record_number = record_number * 10 + static_cast<std::uint32_t>(digits[i] - '0');
   }
-  return entry;
+  return record_number;
+}
+
+IndexEntry decode_index_entry(std::string_view bytes, std::size_t key_length) {
+  const std::uint32_t record_number = decode_index_record_number(bytes, key_length);
+  return IndexEntry{std::string(bytes.substr(0, key_length)), record_number};
 }
 
 IndexSearchResult find_index_entry(std::uint32_t entry_count, std::string_view key,

@@ -44,6 +44,9 @@ void append_index_entry(std::string& out, std::string_view key, std::uint32_t re
 // garbage gives a number (0 when there are no digits) rather than a failure.
 // `bytes` must hold at least key_length + 6 bytes (std::invalid_argument).
 IndexEntry decode_index_entry(std::string_view bytes, std::size_t key_length);
+// Its record number alone, read the same way, for a pass that follows many
+// entries to their records and needs no copy of their keys.
+std::uint32_t decode_index_record_number(std::string_view bytes, std::size_t key_length);
 
 struct IndexSearchResult {
   bool found = false;

@@ -38,7 +38,9 @@ TEST(IndexEntry, DecodesRecordNumbersLeniently) {
   for (const Case& c : cases) {
     const std::string bytes = "KEY" + c.digits + "  ";
     EXPECT_EQ(decode_index_entry(bytes, 3), (IndexEntry{"KEY", c.record_number})) << c.digits;
+    EXPECT_EQ(decode_index_record_number(bytes, 3), c.record_number) << c.digits;
   }
+  EXPECT_THROW(decode_index_record_number("AB  00001", 4), std::invalid_argument);
   EXPECT_EQ(decode_index_entry("AB  000012", 4), (IndexEntry{"AB  ", 12})) << "the unused bytes may be absent";
   EXPECT_THROW(decode_index_entry("AB  00001", 4), std::invalid_argument);
   const IndexEntry entry{"ZKR 0042", 123456};

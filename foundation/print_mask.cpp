@@ -1,5 +1,6 @@
 #include "foundation/print_mask.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -51,14 +52,6 @@ MaskShape shape_of(std::string_view mask) {
 // "0" for none) and exactly `decimals` fraction digits, rounded half away
 // from zero.
 void fixed_digits(double magnitude, std::size_t decimals, std::string& integer, std::string& fraction) {
-  // Whole numbers, which most masks print, need no rounding.
-  if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {
-    char digits[20];
-    char* end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(magnitude)).ptr;
-    integer.assign(digits, end);
-    fraction.assign(decimals, '0');
-    return;
-  }
   char buffer[40];
   std::snprintf(buffer, sizeof buffer, "%.*e", SIGNIFICANT_DIGITS - 1, magnitude);
   // buffer: d.ddddddddddddddde+XX
@@ -104,12 +97,41 @@ void insert_thousands(std::string& integer) {
   for (std::size_t at = integer.size(); at > 3; at -= 3) integer.insert(at - 3, 1, ',');
 }
 
-}  // namespace
+// Whole numbers, which most masks print, need no rounding: their digits go
+// straight into the text, through no string of their own.
+void append_whole(std::string& text, bool negative, std::uint64_t magnitude, const MaskShape& shape) {
+  char digits[32];
+  char* const digits_end = std::to_chars(digits, digits + 20, magnitude).ptr;
+  const std::size_t digit_count = static_cast<std::size_t>(digits_end - digits);
+  const std::size_t commas = shape.thousands ? (digit_count - 1) / 3 : 0;
+  const bool zero = magnitude == 0;
+  const bool sign = negative && !zero;
+  std::size_t integer_width = digit_count + commas;
+  const std::size_t fraction_width = shape.has_point ? 1 + shape.decimals : 0;
+  // The 0 before the point goes only when the mask has no room for it.
+  const bool drop_zero = zero && shape.has_point && (sign ? 1 : 0) + integer_width + fraction_width > shape.width;
+  if (drop_zero) integer_width = 0;
+  const std::size_t printed = (sign ? 1 : 0) + integer_width + fraction_width;
+  // One append of the whole width, then the characters in place.
+  text.append(std::max(printed, shape.width), ' ');
+  char* at = text.data() + text.size() - printed;
+  if (sign) *at++ = '-';
+  if (integer_width > 0) {
+    const std::size_t first_group = digit_count - 3 * commas;
+    at = std::copy(digits, digits + first_group, at);
+    for (std::size_t from = first_group; from < digit_count; from += 3) {
+      *at++ = ',';
+      at = std::copy(digits + from, digits + from + 3, at);
+    }
+  }
+  if (shape.has_point) {
+    *at++ = '.';
+    std::fill_n(at, shape.decimals, '0');
+  }
+}
 
-std::string format_with_mask(double value, std::string_view mask) {
-  const MaskShape shape = shape_of(mask);
-  if (!std::isfinite(value)) throw std::invalid_argument("a value that is not a number cannot be printed");
-
+// Any other value: its digits rounded to the mask's decimals.
+void append_fraction(std::string& out, double value, const MaskShape& shape) {
   std::string integer, fraction;
   fixed_digits(std::fabs(value), shape.decimals, integer, fraction);
   const bool zero = integer == "0" && fraction.find_first_not_of('0') == std::string::npos;
@@ -125,7 +147,26 @@ std::string format_with_mask(double value, std::string_view mask) {
   }
   // The 0 before the point goes only when the mask has no room for it.
   if (text.size() > shape.width && integer == "0" && shape.has_point) text.erase(text.size() - fraction.size() - 2, 1);
-  if (text.size() < shape.width) text.insert(0, shape.width - text.size(), ' ');
+  if (text.size() < shape.width) out.append(shape.width - text.size(), ' ');
+  out += text;
+}
+
+}  // namespace
+
+void append_with_mask(std::string& text, double value, std::string_view mask) {
+  const MaskShape shape = shape_of(mask);
+  if (!std::isfinite(value)) throw std::invalid_argument("a value that is not a number cannot be printed");
+  const double magnitude = std::fabs(value);
+  if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {
+    append_whole(text, value < 0, static_cast<std::uint64_t>(magnitude), shape);
+  } else {
+    append_fraction(text, value, shape);
+  }
+}
+
+std::string format_with_mask(double value, std::string_view mask) {
+  std::string text;
+  append_with_mask(text, value, mask);
   return text;
 }
 

@@ -29,4 +29,8 @@ namespace firedesk {
 // (std::invalid_argument); so is a value that is not finite.
 std::string format_with_mask(double value, std::string_view mask);
 
+// The same appended to `text`; a whole number (most of what the reports
+// print) takes no allocation but the text's own growth.
+void append_with_mask(std::string& text, double value, std::string_view mask);
+
 }  // namespace firedesk

@@ -74,6 +74,43 @@ TEST(PrintMask, AValueWiderThanItsMaskIsPrintedInFull) {
   }
 }
 
+// Appended after what a line already holds, a value prints as it does on
+// its own, whole or not, and the line before it stays as it was.
+TEST(PrintMask, AppendsAfterTheLineSoFar) {
+  const struct {
+    double value;
+    std::string_view mask;
+    std::string_view printed;
+  } cases[] = {
+      {0, "###", "  0"},
+      {-0.0, "###", "  0"},
+      {1234, "##", "1234"},
+      {0, ".##", ".00"},  // no room for the 0 before the point
+      {0, "#.#", "0.0"},
+      {-3, ".#", "-3.0"},
+      {999, "#,###", "  999"},
+      {1000, "#,###", "1,000"},
+      {-1000, "##,###", "-1,000"},
+      {1e12, "#,###", "1,000,000,000,000"},
+      {123456, "###,###,###.##", "    123,456.00"},
+      {999999, "######", "999999"},
+      {1e15 - 1, "###,###,###,###,###", "999,999,999,999,999"},
+      {2.675, "####.##", "   2.68"},
+      {-0.5, "#.#", "-.5"},
+      {999.95, "###.#", "1000.0"},
+  };
+  for (const auto& c : cases) {
+    std::string line = "LINE: ";
+    append_with_mask(line, c.value, c.mask);
+    EXPECT_EQ(line, "LINE: " + std::string(c.printed)) << c.value << " with \"" << c.mask << "\"";
+    EXPECT_EQ(format_with_mask(c.value, c.mask), c.printed) << c.value << " with \"" << c.mask << "\"";
+  }
+  std::string line = "LINE";
+  EXPECT_THROW(append_with_mask(line, 1, "$##"), std::invalid_argument);
+  EXPECT_THROW(append_with_mask(line, std::numeric_limits<double>::infinity(), "###"), std::invalid_argument);
+  EXPECT_EQ(line, "LINE");
+}
+
 TEST(PrintMask, RefusesWhatIsNoMaskAndWhatIsNoNumber) {
   for (std::string_view mask : {"", ",", ".", "#.#.#", "##.#,#", "$###", "##-"}) {
     EXPECT_THROW(format_with_mask(1, mask), std::invalid_argument) << '"' << mask << '"';

@@ -5,6 +5,7 @@
 
 #include "foundation/index_file.h"
 #include "foundation/platform_error.h"
+#include "foundation/print_buffer.h"
 #include "foundation/print_mask.h"
 #include "foundation/text.h"
 #include "records/code_table_keys.h"
@@ -41,6 +42,29 @@ std::string_view mutual_aid_text(char mutual_aid) {
   }
 }
 
+// As printed_report_number, without a string of its own.
+void print_report_number(PrintBuffer& out, std::string_view report_number) {
+  out.print_with_mask(incident_number_of(report_number), "######");
+  out.print("-");
+  out.print(report_number.substr(REPORT_NUMBER_LENGTH - 2, 2));
+}
+
+// HH:MM from the time's last four digits, zero-padded (format_zero_padded).
+void print_alarm_time(PrintBuffer& out, int alarm_time) {
+  const int magnitude = alarm_time < 0 ? -alarm_time : alarm_time;
+  if (magnitude >= 1'000'000) {
+    // Beyond the plain digits of the zero-padded text: it says what prints.
+    const std::string alarm = format_zero_padded(alarm_time, 4);
+    out.print(std::string_view(alarm).substr(0, 2));
+    out.print(":");
+    out.print(std::string_view(alarm).substr(2, 2));
+    return;
+  }
+  const char hhmm[] = {static_cast<char>('0' + magnitude / 1000 % 10), static_cast<char>('0' + magnitude / 100 % 10),
+                       ':', static_cast<char>('0' + magnitude / 10 % 10), static_cast<char>('0' + magnitude % 10)};
+  out.print(std::string_view(hhmm, sizeof hhmm));
+}
+
 }  // namespace
 
 IncidentList::IncidentList(Printer& printer, const ReportDateRange& range, CodeDescriptionTable& codes)
@@ -60,7 +84,7 @@ int IncidentList::print_run(const RecordImage& index, const RecordImage& inciden
   print_page_heading();
   for (std::uint32_t index_position = 1; index_position <= index.record_count(); ++index_position) {
     const std::string_view entry = index.record(index_position)->substr(0, INDEX_ENTRY_USED);
-    const std::uint32_t record_number = decode_index_entry(entry, INCIDENT_LIST_KEY_LENGTH).record_number;
+    const std::uint32_t record_number = decode_index_record_number(entry, INCIDENT_LIST_KEY_LENGTH);
     const std::optional<std::string_view> record = incidents.record(record_number);
     if (!record) {
       throw PlatformError("entry " + std::to_string(index_position) + " of " + index.name(),
@@ -117,51 +141,53 @@ void IncidentList::print_page_heading() {
 }
 
 void IncidentList::print_incident(const IncidentMasterRecord& incident) {
-  printer_.print(printed_report_number(incident.report_number));
-  printer_.move_to_column(11);
-  printer_.print(incident.incident_month);
-  printer_.print("-");
-  printer_.print(incident.incident_day);
-  printer_.print("-");
-  printer_.print(incident.incident_year);
-  printer_.move_to_column(20);
-  printer_.print(std::string_view(incident.incident_address).substr(0, ADDRESS_PRINTED));
-  printer_.move_to_column(42);
-  printer_.print("ALARM TIME:");
-  printer_.move_to_column(54);
-  const std::string alarm = format_zero_padded(incident.alarm_time, 4);
-  printer_.print(std::string_view(alarm).substr(0, 2));
-  printer_.print(":");
-  printer_.print(std::string_view(alarm).substr(2, 2));
-  printer_.move_to_column(61);
-  printer_.print("CO INSP DIST:");
-  printer_.move_to_column(75);
-  printer_.print(incident.inspection_district);
-  printer_.new_line();
+  // The incident's four lines go to the printer as one piece: a report
+  // prints tens of thousands of them.
+  PrintBuffer& out = incident_lines_;
+  out.start(printer_.column());
+  print_report_number(out, incident.report_number);
+  out.move_to_column(11);
+  out.print(incident.incident_month);
+  out.print("-");
+  out.print(incident.incident_day);
+  out.print("-");
+  out.print(incident.incident_year);
+  out.move_to_column(20);
+  out.print(std::string_view(incident.incident_address).substr(0, ADDRESS_PRINTED));
+  out.move_to_column(42);
+  out.print("ALARM TIME:");
+  out.move_to_column(54);
+  print_alarm_time(out, incident.alarm_time);
+  out.move_to_column(61);
+  out.print("CO INSP DIST:");
+  out.move_to_column(75);
+  out.print(incident.inspection_district);
+  out.new_line();
 
-  printer_.move_to_column(5);
-  printer_.print("SITUATION FOUND:");
-  printer_.move_to_column(22);
-  printer_.print(situation_found_description(incident.situation_found));
-  printer_.move_to_column(61);
-  printer_.print("CASUALTIES:");
-  printer_.move_to_column(75);
-  printer_.print(format_with_mask(incident.fire_service_injuries + incident.other_injuries +
-                                      incident.fire_service_fatalities + incident.other_fatalities,
-                                  "###"));
-  printer_.new_line();
+  out.move_to_column(5);
+  out.print("SITUATION FOUND:");
+  out.move_to_column(22);
+  out.print(situation_found_description(incident.situation_found));
+  out.move_to_column(61);
+  out.print("CASUALTIES:");
+  out.move_to_column(75);
+  out.print_with_mask(incident.fire_service_injuries + incident.other_injuries + incident.fire_service_fatalities +
+                          incident.other_fatalities,
+                      "###");
+  out.new_line();
 
-  printer_.move_to_column(5);
-  printer_.print("ACTION TAKEN:");
-  printer_.move_to_column(22);
-  printer_.print(action_taken_description(incident.action_taken));
-  printer_.move_to_column(61);
-  printer_.print("MUTUAL AID");
-  printer_.move_to_column(72);
-  printer_.print(mutual_aid_text(incident.mutual_aid));
-  printer_.new_line();
+  out.move_to_column(5);
+  out.print("ACTION TAKEN:");
+  out.move_to_column(22);
+  out.print(action_taken_description(incident.action_taken));
+  out.move_to_column(61);
+  out.print("MUTUAL AID");
+  out.move_to_column(72);
+  out.print(mutual_aid_text(incident.mutual_aid));
+  out.new_line();
 
-  printer_.new_line();
+  out.new_line();
+  printer_.print(out.text());
 }
 
 const std::string& IncidentList::situation_found_description(const CodeDigits<2>& code) {

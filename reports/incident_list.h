@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/print_buffer.h"
 #include "foundation/printer.h"
 #include "foundation/record_image.h"
 #include "records/code_descriptions.h"
@@ -86,6 +87,7 @@ class IncidentList {
   std::array<std::optional<std::string>, 100> situation_found_descriptions_;
   std::array<std::optional<std::string>, 10> action_taken_descriptions_;
   IncidentMasterRecord incident_;  // reused for every record
+  PrintBuffer incident_lines_;     // reused for every incident
   int total_calls_ = 0;
   int line_count_ = 0;
   int page_number_ = 0;
