@@ -27,10 +27,17 @@ namespace firedesk {
 // a programming error (std::logic_error naming `record_name`), as is a field
 // outside the record (std::out_of_range).
 
-inline void require_field_width(std::size_t width, std::size_t expected, std::string_view record_name) {
-  if (width != expected)
-    throw std::logic_error("a field of " + std::to_string(expected) + " bytes laid out as " + std::to_string(width) +
-                           " in " + std::string(record_name));
+[[noreturn]] inline void throw_field_width(std::size_t width, std::size_t expected, std::string_view record_name) {
+  throw std::logic_error("a field of " + std::to_string(expected) + " bytes laid out as " + std::to_string(width) +
+                         " in " + std::string(record_name));
+}
+
+// Checked for every field of every record decoded: inline, its message out
+// of line.
+FIREDESK_FIELD_ACCESS void require_field_width(std::size_t width, std::size_t expected, std::string_view record_name) {
+  if (width != expected) [[unlikely]] {
+    throw_field_width(width, expected, record_name);
+  }
 }
 
 class FieldReader {

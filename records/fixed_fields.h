@@ -53,7 +53,7 @@ FIREDESK_FIELD_ACCESS void read_text_into(std::string_view record, std::size_t o
   const std::string_view field = field_of(record, offset, width);
   // A reused record already holds a text of the field's width: the bytes are
   // copied over it, without the general replace that assign does.
-  text.resize(width);
+  if (text.size() != width) text.resize(width);
   std::memcpy(text.data(), field.data(), width);
 }
 FIREDESK_FIELD_ACCESS int read_digits(std::string_view record, std::size_t offset, std::size_t width) {

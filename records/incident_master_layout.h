@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "records/incident_master_record.h"
 
@@ -15,7 +16,9 @@ namespace firedesk {
 // The fields tile the record: bytes 439 to 449 are the text field unused.
 template <class Record, class Field>
 void for_each_incident_field(Record& r, Field&& field) {
-#define FIREDESK_FIELD(offset, width, member) field(#member, offset, width, r.member)
+  // The name with its length, so that no pass over the fields measures it.
+#define FIREDESK_FIELD(offset, width, member) \
+  field(std::string_view(#member, sizeof(#member) - 1), offset, width, r.member)
   // Block A, bytes 0 to 200.
   FIREDESK_FIELD(0, 8, report_number);
   FIREDESK_FIELD(8, 2, exposure_number);
