@@ -189,7 +189,8 @@ struct RecordPlaces {
 };
 
 bool all_printable(std::string_view bytes) {
-  // One comparison per byte: the bytes 0x20 to 0x7E are those that stay
+  // One comparison per byte, with no early exit, so that the compiler can
+  // take many bytes at a time: the bytes 0x20 to 0x7E are those that stay
   // below 0x5F once 0x20 is taken off as unsigned.
   unsigned char outside = 0;
   for (const char c : bytes) outside |= static_cast<unsigned char>(static_cast<unsigned char>(c) - 0x20) >= 0x5F;

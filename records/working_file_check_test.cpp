@@ -209,6 +209,16 @@ TEST(WorkingFileCheck, TextsThatAreNeverSentMayHoldAnyByte) {
   EXPECT_NO_THROW(month.read());
 }
 
+TEST(WorkingFileCheck, TheBytesAtTheEdgesOfThePrintableRangePass) {
+  SmallMonth month;
+  month.change_incident(2, [](IncidentMasterRecord& r) {
+    r.incident_address = std::string(19, '~') + " !}" + std::string(18, ' ');
+    r.owner_address = std::string(25, '~');
+    r.room_or_apt = "~ ~ ~";
+  });
+  EXPECT_NO_THROW(month.read());
+}
+
 TEST(WorkingFileCheck, BytesNextToSentTextsAreNotTakenForThem) {
   // Digits, codes and unsent texts on either side of a sent text are read
   // by number or not at all, whatever bytes they hold.
@@ -399,6 +409,14 @@ const DamageCase DAMAGE_CASES[] = {
        });
      },
      "ZKR04001.DAT record 1: the room or apartment \"    \\x03\" holds byte 0x03"},
+    {"FFInTheMiddleOfAnIncidentAddress",
+     [](SmallMonth& m) { m.change_incident(1, [](IncidentMasterRecord& r) { r.incident_address[20] = '\xFF'; }); },
+     "ZKR04001.DAT record 1: the incident address \"12 ELM STREET       \\xff" + std::string(19, ' ') +
+         "\" holds byte 0xFF, which is not a printable character"},
+    {"UnitSeparatorInTheLastByteOfAnIncidentAddress",
+     [](SmallMonth& m) { m.change_incident(1, [](IncidentMasterRecord& r) { r.incident_address[39] = '\x1F'; }); },
+     "ZKR04001.DAT record 1: the incident address \"12 ELM STREET" + std::string(26, ' ') +
+         "\\x1f\" holds byte 0x1F, which is not a printable character"},
     {"RawByteInTheLastByteOfACivilianAddress",
      [](SmallMonth& m) {
        m.change_record<CivilianCasualtyRecord>("ZKR04002.DAT", 2, decode_civilian_casualty, encode_civilian_casualty,
