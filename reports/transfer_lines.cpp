@@ -79,9 +79,18 @@ class LineBuilder {
     return value == 0 ? blanks(width) : digits(value, width);
   }
   template <std::size_t N>
-  LineBuilder& code(const CodeDigits<N>& value) {
-    // Every stored digit is 0 to 9; one held in memory may be anything.
-    for (std::size_t i = 0; i < N; ++i) digit(value.digits[i]);
+  FIREDESK_FIELD_ACCESS LineBuilder& code(const CodeDigits<N>& value) {
+    // Every digit read from a record is 0 to 9 and is written as such, the
+    // code at once; one held in memory may be anything, written as digit()
+    // writes it.
+    bool plain = true;
+    for (std::size_t i = 0; i < N; ++i) plain = plain && value.digits[i] <= 9;
+    if (!plain) {
+      for (std::size_t i = 0; i < N; ++i) digit(value.digits[i]);
+      return *this;
+    }
+    char* out = field(static_cast<int>(N));
+    for (std::size_t i = 0; i < N; ++i) out[i] = static_cast<char>('0' + value.digits[i]);
     return *this;
   }
   // A telephone number as its 3, 3 and 4 digits; ten blanks when all ten are

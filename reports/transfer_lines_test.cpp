@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -629,6 +630,25 @@ TEST(TransferLines, ValuesTooWideForTheirFieldsAreCut) {
     fire_service.injury_date = fire_service.age = extreme;
     fire_service.injury_cause.digits = {10, 99, 255};
     expect_frames(incident, civilian, fire_service, "extreme value " + std::to_string(extreme));
+  }
+}
+
+// A code digit above 9 can be held only in memory; it is written as a
+// one-digit number field writes the same number, the code's other digits as
+// digits, whatever the position of the odd one.
+TEST(TransferLines, CodeDigitsAboveNineWrittenAsOneDigitNumbers) {
+  IncidentMasterRecord incident = full_incident();
+  incident.day_of_week = 12;  // character 22, written by the one-digit number field
+  for (const std::array<std::uint8_t, 2>& situation : {std::array<std::uint8_t, 2>{1, 12}, {12, 1}}) {
+    incident.situation_found.digits = situation;
+    incident.action_taken.digits = {12};
+    const std::string line = incident_transfer_line(incident, KEY, ' ').text;
+    ASSERT_EQ(line.size(), 80u);
+    const char twelve = line[21];
+    EXPECT_NE(twelve, '<');  // not the character after '9' + 3
+    const std::string expected =
+        situation[0] == 1 ? std::string{'1', twelve, twelve} : std::string{twelve, '1', twelve};
+    EXPECT_EQ(line.substr(34, 3), expected) << int(situation[0]);
   }
 }
 
