@@ -125,20 +125,23 @@ int summary_report_number(std::string_view summary_key) {
 }
 
 SummaryWorkRecord decode_summary_work(std::string_view bytes) {
-  require_record_length(bytes, SUMMARY_WORK_RECORD_LENGTH, "a summary work record");
-  KeyTexts keys = read_key_texts(bytes);
   SummaryWorkRecord record;
-  record.summary_key = std::move(keys.summary_key);
-  record.table_key = std::move(keys.table_key);
-  record.second_table_key = std::move(keys.second_table_key);
+  decode_summary_work(bytes, record);
+  return record;
+}
+
+void decode_summary_work(std::string_view bytes, SummaryWorkRecord& record) {
+  require_record_length(bytes, SUMMARY_WORK_RECORD_LENGTH, "a summary work record");
+  read_text_into(bytes, KEY_OFFSET, SUMMARY_KEY_LENGTH, record.summary_key);
+  read_text_into(bytes, TABLE_KEY_OFFSET, TABLE_KEY_WIDTH, record.table_key);
+  read_text_into(bytes, SECOND_TABLE_KEY_OFFSET, TABLE_KEY_WIDTH, record.second_table_key);
   record.work_amount = read_mbf_double(bytes, WORK_AMOUNT_OFFSET);
   record.work_value_1 = read_mbf_single(bytes, single_offset(WORK_VALUE_1_OFFSET, 1));
   record.work_value_2 = read_mbf_single(bytes, single_offset(WORK_VALUE_1_OFFSET, 2));
   record.work_value_3 = read_mbf_single(bytes, single_offset(WORK_VALUE_1_OFFSET, 3));
   record.work_value_4 = read_mbf_single(bytes, single_offset(WORK_VALUE_1_OFFSET, 4));
   record.work_value_5 = read_mbf_single(bytes, single_offset(WORK_VALUE_1_OFFSET, 5));
-  record.unused = read_text(bytes, WORK_UNUSED_OFFSET, WORK_UNUSED_WIDTH);
-  return record;
+  read_text_into(bytes, WORK_UNUSED_OFFSET, WORK_UNUSED_WIDTH, record.unused);
 }
 
 void append_summary_work(std::string& records, const SummaryWorkRecord& record) {

@@ -131,6 +131,9 @@ struct ReportSummaryRecord {
 // Texts come back exactly as stored, full width. `bytes` must be exactly the
 // record length (std::invalid_argument); any content decodes.
 SummaryWorkRecord decode_summary_work(std::string_view bytes);
+// The same into `record`, every field of which is replaced; a pass over many
+// work records decodes each into one record and keeps its text buffers.
+void decode_summary_work(std::string_view bytes, SummaryWorkRecord& record);
 ReportSummaryRecord decode_report_summary(std::string_view bytes);
 
 // Texts are blank-padded or cut to their widths. A number that MBF cannot

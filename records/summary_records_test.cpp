@@ -97,6 +97,27 @@ TEST(SummaryWorkRecord, AFigureMbfCannotHoldLeavesTheRecordsAsTheyWere) {
   EXPECT_EQ(records, "kept");
 }
 
+TEST(SummaryWorkRecord, DecodedIntoAUsedRecordReplacesEveryField) {
+  SummaryWorkRecord used;
+  used.summary_key = "1712     ";
+  used.table_key = "1092100";
+  used.second_table_key = "1101100";
+  used.work_amount = 250000;
+  used.work_value_1 = 1415;
+  used.work_value_5 = 1;
+  used.unused = "\x01\x02\x03\x04";
+  SummaryWorkRecord fresh;
+  fresh.summary_key = "07       ";
+  fresh.work_value_2 = 1;
+  const std::string bytes = encode_summary_work(fresh);
+  decode_summary_work(bytes, used);
+  EXPECT_EQ(used, decode_summary_work(bytes));
+  EXPECT_EQ(used.table_key, "       ");
+  EXPECT_EQ(used.work_amount, 0);
+  EXPECT_EQ(used.work_value_2, 1);
+  EXPECT_EQ(used.unused, "    ");
+}
+
 TEST(SummaryWorkRecord, ANewRecordPadsItsTextsAndBlanksItsUnusedBytes) {
   SummaryWorkRecord record;
   record.summary_key = summary_key(REPORT_CASUALTIES, "");

@@ -71,7 +71,9 @@ class ReportStaging {
 }  // namespace
 
 void check_summary_work(const IndexImage& work_index, const RecordImage& work) {
-  std::string previous_key;
+  // The previous entry's key where it lies in its work record (the same
+  // bytes, checked), never copied.
+  std::string_view previous_key;
   std::vector<bool> named(work.record_count() + 1, false);
   for (std::uint32_t n = 1; n <= work_index.entry_count(); ++n) {
     const IndexEntry entry = work_index.entry(n);
@@ -99,7 +101,7 @@ void check_summary_work(const IndexImage& work_index, const RecordImage& work) {
                                     ", which an earlier entry names too");
     }
     named[entry.record_number] = true;
-    previous_key = entry.key;
+    previous_key = key_of(*record);
   }
   // Every record named once: an index with fewer entries would leave work
   // records out of the month without a word.
@@ -130,6 +132,7 @@ void merge_summaries(const RecordImage& prior, const IndexImage& work_index, con
   std::uint32_t next_prior = 1;
   std::uint32_t next_entry = 1;
   std::optional<IndexEntry> entry;
+  SummaryWorkRecord work_record;  // each work record decoded into it in turn
   const auto load_entry = [&] {
     entry.reset();
     if (next_entry <= work_index.entry_count()) entry = work_index.entry(next_entry);
@@ -152,7 +155,8 @@ void merge_summaries(const RecordImage& prior, const IndexImage& work_index, con
       ++next_prior;
     }
     while (entry && entry->key == key) {
-      apply_work_record(decode_summary_work(work.required_record(entry->record_number)), out, staging.totals());
+      decode_summary_work(work.required_record(entry->record_number), work_record);
+      apply_work_record(work_record, out, staging.totals());
       ++next_entry;
       load_entry();
     }
