@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "foundation/background_close.h"
+
 namespace firedesk::testing {
 
 SmallDisk::SmallDisk(std::size_t bytes) {
@@ -23,6 +25,10 @@ SmallDisk::SmallDisk(std::size_t bytes) {
 }
 
 void SmallDisk::fill(std::size_t bytes_free) const {
+  // The files a commit of this process removed or replaced give their space
+  // back only at their last close, on a thread of its own: measured before
+  // those closes end, the disk would be left with more free than asked.
+  firedesk::wait_for_background_closes();
   struct statvfs status {};
   if (::statvfs(path().c_str(), &status) != 0) throw std::runtime_error("cannot measure " + path().string());
   const std::size_t available = static_cast<std::size_t>(status.f_bavail) * status.f_frsize;
