@@ -248,9 +248,6 @@ void FileCommit::remove(std::string_view file_name) {
 void FileCommit::commit() {
   if (committed_) throw std::logic_error("the step \"" + step_ + "\" was committed twice");
   Journal journal{step_, {}};
-  // Every file's writing is under way before the first flush waits, so that
-  // the flushes overlap and the later ones find little left to do.
-  for (Rename& rename : renames_) rename.replacement->start_writeback();
   for (Rename& rename : renames_) {
     rename.replacement->flush();
     journal.operations.push_back({Operation::Kind::rename, rename.temporary, rename.target});

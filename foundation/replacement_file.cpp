@@ -57,10 +57,6 @@ ReplacementFile::~ReplacementFile() {
   }
 }
 
-void ReplacementFile::start_writeback() {
-  if (!flushed_) file_->start_writeback();
-}
-
 void ReplacementFile::flush() {
   if (flushed_) return;
   file_->sync();

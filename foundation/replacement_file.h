@@ -36,10 +36,6 @@ class ReplacementFile {
   const std::filesystem::path& target() const { return target_; }
   const std::filesystem::path& temporary() const { return temporary_; }
 
-  // Starts writing the new contents to the disk without waiting, so that a
-  // writer that flushes several files starts them all before it waits for
-  // the first.
-  void start_writeback();
   // Flushes the new contents to the disk without replacing the file yet.
   void flush();
   // Flushes (when not done yet) and renames the new contents over the file.
