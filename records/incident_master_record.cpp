@@ -1,7 +1,10 @@
 #include "records/incident_master_record.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "foundation/print_mask.h"
 #include "foundation/text.h"
@@ -42,15 +45,21 @@ class ChosenFields {
 
   static std::array<Place, sizeof...(Members)> find_places() {
     IncidentMasterRecord probe;
+    // Every field's place by the address of its member, then the chosen
+    // members looked up among them. (Matching inside the visitor instead
+    // lost the first field in the optimised, link-time-optimised build of
+    // GCC 12: CALLLIST then stopped at its first incident.)
+    std::vector<std::pair<const void*, Place>> fields;
+    for_each_incident_field(probe, [&](std::string_view, std::size_t offset, std::size_t width, const auto& member) {
+      fields.push_back({static_cast<const void*>(&member), Place{offset, width}});
+    });
     const std::array<const void*, sizeof...(Members)> addresses = {&(probe.*Members)...};
     std::array<Place, sizeof...(Members)> places{};
-    for_each_incident_field(probe, [&](std::string_view, std::size_t offset, std::size_t width, const auto& member) {
-      for (std::size_t i = 0; i < addresses.size(); ++i) {
-        if (addresses[i] == &member) places[i] = {offset, width};
-      }
-    });
-    for (const Place& place : places) {
-      if (place.width == 0) throw std::logic_error("a chosen member has no field in the incident record's layout");
+    for (std::size_t i = 0; i < addresses.size(); ++i) {
+      const auto field =
+          std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == addresses[i]; });
+      if (field == fields.end()) throw std::logic_error("a chosen member has no field in the incident record's layout");
+      places[i] = field->second;
     }
     return places;
   }
