@@ -12,11 +12,17 @@ all: $(RELEASE_BUILD)/firedesk
 deps:
 	@scripts/install-deps.sh
 
-# The test build runs under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The test build runs under AddressSanitizer and UndefinedBehaviorSanitizer;
+# the same tests then run on the optimised build, the one departments run,
+# since the optimiser can turn a fault that the sanitizers never see into a
+# wrong printout.
 test: deps
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DFIREDESK_SANITIZE=ON > /dev/null
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release > /dev/null
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+	cd $(RELEASE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The kill tests in full: every step of tests/kill/steps killed at every one
 # of its file-system calls (`make test` kills each at a few dozen).
