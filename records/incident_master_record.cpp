@@ -1,15 +1,12 @@
 #include "records/incident_master_record.h"
 
-#include <algorithm>
-#include <array>
 #include <stdexcept>
-#include <utility>
-#include <vector>
 
 #include "foundation/print_mask.h"
 #include "foundation/text.h"
 #include "records/field_visitor.h"
 #include "records/fixed_fields.h"
+#include "records/incident_chosen_fields.h"
 #include "records/incident_master_layout.h"
 
 namespace firedesk {
@@ -23,62 +20,20 @@ static_assert(INCIDENT_BLOCK_A_OFFSET + INCIDENT_BLOCK_A_LENGTH == INCIDENT_BLOC
 static_assert(INCIDENT_BLOCK_B_OFFSET + INCIDENT_BLOCK_B_LENGTH == INCIDENT_UNUSED_OFFSET);
 static_assert(INCIDENT_UNUSED_OFFSET + INCIDENT_UNUSED_LENGTH == INCIDENT_RECORD_LENGTH);
 
-// The chosen members of an incident record alone: where each lies is
-// learned once from the layout (the one place that says it), and each
-// record then reads those fields only; every other field keeps what it held.
-template <auto... Members>
-class ChosenFields {
- public:
-  static void decode(std::string_view bytes, IncidentMasterRecord& record) {
-    require_record_length(bytes, INCIDENT_RECORD_LENGTH, "an incident record");
-    static const std::array<Place, sizeof...(Members)> places = find_places();
-    const FieldReader reader(bytes, RECORD_NAME);
-    std::size_t i = 0;
-    ((reader({}, places[i].offset, places[i].width, record.*Members), ++i), ...);
-  }
-
- private:
-  struct Place {
-    std::size_t offset = 0;
-    std::size_t width = 0;
-  };
-
-  static std::array<Place, sizeof...(Members)> find_places() {
-    IncidentMasterRecord probe;
-    // Every field's place by the address of its member, then the chosen
-    // members looked up among them. (Matching inside the visitor instead
-    // lost the first field in the optimised, link-time-optimised build of
-    // GCC 12: CALLLIST then stopped at its first incident.)
-    std::vector<std::pair<const void*, Place>> fields;
-    for_each_incident_field(probe, [&](std::string_view, std::size_t offset, std::size_t width, const auto& member) {
-      fields.push_back({static_cast<const void*>(&member), Place{offset, width}});
-    });
-    const std::array<const void*, sizeof...(Members)> addresses = {&(probe.*Members)...};
-    std::array<Place, sizeof...(Members)> places{};
-    for (std::size_t i = 0; i < addresses.size(); ++i) {
-      const auto field =
-          std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == addresses[i]; });
-      if (field == fields.end()) throw std::logic_error("a chosen member has no field in the incident record's layout");
-      places[i] = field->second;
-    }
-    return places;
-  }
-};
-
 using R = IncidentMasterRecord;
 
 }  // namespace
 
 void decode_incident_list_key_fields(std::string_view bytes, IncidentMasterRecord& record) {
-  ChosenFields<&R::incident_month, &R::incident_day, &R::incident_year, &R::alarm_time, &R::status_mark>::decode(
-      bytes, record);
+  IncidentChosenFields<&R::incident_month, &R::incident_day, &R::incident_year, &R::alarm_time,
+                       &R::status_mark>::decode(bytes, record);
 }
 
 void decode_incident_list_fields(std::string_view bytes, IncidentMasterRecord& record) {
-  ChosenFields<&R::report_number, &R::incident_month, &R::incident_day, &R::incident_year, &R::alarm_time,
-               &R::situation_found, &R::action_taken, &R::mutual_aid, &R::incident_address, &R::inspection_district,
-               &R::fire_service_injuries, &R::other_injuries, &R::fire_service_fatalities,
-               &R::other_fatalities>::decode(bytes, record);
+  IncidentChosenFields<&R::report_number, &R::incident_month, &R::incident_day, &R::incident_year, &R::alarm_time,
+                       &R::situation_found, &R::action_taken, &R::mutual_aid, &R::incident_address,
+                       &R::inspection_district, &R::fire_service_injuries, &R::other_injuries,
+                       &R::fire_service_fatalities, &R::other_fatalities>::decode(bytes, record);
 }
 
 IncidentMasterRecord decode_incident_record(std::string_view bytes) {
