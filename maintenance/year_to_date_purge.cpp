@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "foundation/data_file_names.h"
 #include "foundation/index_file.h"
@@ -122,13 +123,18 @@ struct FieldPlace {
 template <class Record, class Member, class Layout>
 FieldPlace place_of(Member Record::*member, Layout layout) {
   Record probe;
-  const void* wanted = &(probe.*member);
-  FieldPlace place;
+  // Every field's place by the address of its member first, then the one
+  // wanted looked up among them: matching inside the layout's visitor lost
+  // the first field in the link-time-optimised build of GCC 12 (see
+  // records/incident_chosen_fields.h).
+  std::vector<std::pair<const void*, FieldPlace>> fields;
   layout(probe, [&](std::string_view, std::size_t offset, std::size_t width, const auto& field) {
-    if (static_cast<const void*>(&field) == wanted) place = {offset, width};
+    fields.push_back({static_cast<const void*>(&field), FieldPlace{offset, width}});
   });
-  if (place.width == 0) throw std::logic_error("a field the purge reads has no place in its record's layout");
-  return place;
+  const void* wanted = &(probe.*member);
+  const auto found = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == wanted; });
+  if (found == fields.end()) throw std::logic_error("a field the purge reads has no place in its record's layout");
+  return found->second;
 }
 
 const auto INCIDENT_LAYOUT = [](auto& record, auto&& field) { for_each_incident_field(record, field); };
