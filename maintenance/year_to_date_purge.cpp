@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "foundation/record_file.h"
 #include "foundation/record_image.h"
 #include "records/casualty_layouts.h"
+#include "records/field_places.h"
 #include "records/fixed_fields.h"
 #include "records/incident_master_layout.h"
 #include "records/stable_record_bytes.h"
@@ -111,30 +111,10 @@ void add_to(std::vector<ReplacementFile>& out, std::pair<ReplacementFile, Replac
   out.push_back(std::move(files.second));
 }
 
-// Where a field lies in a record, learned once from its layout (the one
-// place that says it), so that the purge reads the few fields it decides by
-// straight from the bytes.
-struct FieldPlace {
-  std::size_t offset = 0;
-  std::size_t width = 0;
-  std::string_view in(std::string_view bytes) const { return bytes.substr(offset, width); }
-};
-
+// The place of one field that the purge reads straight from the bytes.
 template <class Record, class Member, class Layout>
 FieldPlace place_of(Member Record::*member, Layout layout) {
-  Record probe;
-  // Every field's place by the address of its member first, then the one
-  // wanted looked up among them: matching inside the layout's visitor lost
-  // the first field in the link-time-optimised build of GCC 12 (see
-  // records/incident_chosen_fields.h).
-  std::vector<std::pair<const void*, FieldPlace>> fields;
-  layout(probe, [&](std::string_view, std::size_t offset, std::size_t width, const auto& field) {
-    fields.push_back({static_cast<const void*>(&field), FieldPlace{offset, width}});
-  });
-  const void* wanted = &(probe.*member);
-  const auto found = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == wanted; });
-  if (found == fields.end()) throw std::logic_error("a field the purge reads has no place in its record's layout");
-  return found->second;
+  return places_of<Record>(layout, "a field the purge reads has no place in its record's layout", member)[0];
 }
 
 const auto INCIDENT_LAYOUT = [](auto& record, auto&& field) { for_each_incident_field(record, field); };
