@@ -38,9 +38,24 @@ void paint_report_fields(Screen& screen) {
   screen.write_at(22, 31, "COMMENT PAGE     __");
 }
 
-int entered(Console& console, NumericField& field) {
-  enter_numeric_field(console, field);
-  return static_cast<int>(field.result);
+// A number ended with the minus key comes back negative, below the range of
+// every field here: no valid entry, so the field asks again from the default
+// it had. The editor has redisplayed the value, its sign and perhaps a
+// percent sign running past the field, so `painted` (what the screen shows
+// from the field's column on before entry) is painted again first, with
+// blanks over whatever ran past it.
+int entered(Console& console, NumericField& field, std::string_view painted) {
+  const float default_value = field.default_value;
+  for (;;) {
+    enter_numeric_field(console, field);
+    if (field.result >= field.minimum) return static_cast<int>(field.result);
+    field.default_value = default_value;
+    std::string repaint(painted);
+    // The widest redisplay: a percent sign, the sign and every digit.
+    const std::size_t widest = static_cast<std::size_t>(field.length) + 2;
+    if (repaint.size() < widest) repaint.resize(widest, ' ');
+    console.screen().write_at(field.row, field.column, repaint);
+  }
 }
 
 }  // namespace
@@ -56,7 +71,7 @@ std::optional<HistorySelection> HistorySelectionScreen::choose(Console& console,
   for (;;) {
     switch (step) {
       case Step::report_type:
-        if (const int type = entered(console, report_type_); console.field_exit_code == EXIT_F1) {
+        if (const int type = entered(console, report_type_, "_ - SELECT TYPE"); console.field_exit_code == EXIT_F1) {
           return std::nullopt;
         } else if (type != 0) {
           selection.kind = static_cast<HistoryReportKind>(type);
@@ -65,7 +80,7 @@ std::optional<HistorySelection> HistorySelectionScreen::choose(Console& console,
         break;
       case Step::function: {
         paint_functions(screen);
-        const int function = entered(console, function_);
+        const int function = entered(console, function_, "_ - SELECT FUNCTION");
         if (console.field_exit_code == EXIT_F1) return std::nullopt;
         if (console.field_exit_code == EXIT_BACK) {
           step = Step::report_type;
@@ -77,12 +92,12 @@ std::optional<HistorySelection> HistorySelectionScreen::choose(Console& console,
         break;
       }
       case Step::incident:
-        entered(console, incident_);
+        entered(console, incident_, "______ EXP __");
         if (console.field_exit_code == EXIT_F1) return std::nullopt;
         step = console.field_exit_code == EXIT_BACK ? Step::function : Step::exposure;
         break;
       case Step::exposure: {
-        const int exposure = entered(console, exposure_);
+        const int exposure = entered(console, exposure_, "__");
         if (console.field_exit_code == EXIT_F1) return std::nullopt;
         if (console.field_exit_code == EXIT_BACK) {
           step = Step::incident;
@@ -104,7 +119,7 @@ std::optional<HistorySelection> HistorySelectionScreen::choose(Console& console,
         break;
       }
       case Step::casualty: {
-        const int casualty = entered(console, casualty_);
+        const int casualty = entered(console, casualty_, "___");
         if (console.field_exit_code == EXIT_F1) return std::nullopt;
         if (console.field_exit_code == EXIT_BACK) {
           step = Step::incident;
@@ -120,7 +135,7 @@ std::optional<HistorySelection> HistorySelectionScreen::choose(Console& console,
         break;
       }
       case Step::comment_page: {
-        const int page = entered(console, comment_page_);
+        const int page = entered(console, comment_page_, "__");
         if (console.field_exit_code == EXIT_F1) return std::nullopt;
         if (console.field_exit_code == EXIT_BACK) {
           step = Step::incident;

@@ -260,6 +260,53 @@ TEST(Histprnt, EveryNotFoundMessageAsksTheSameFieldAgain) {
   }
 }
 
+TEST(Histprnt, ANegativeNumberIsAskedAgainInItsOwnField) {
+  const struct {
+    const char* name;
+    const char* keys;  // the negative entry, then the right one; Y prints
+    std::string_view printed;
+  } cases[] = {
+      // A field of one digit ends at its digit: only the minus key alone,
+      // which negates the default, gives it a negative value.
+      {"report type", "11Y-42123<ENTER>0403Y<F1>", "PAGE 3 PART 2"},
+      {"function", "11Y4-2123<ENTER>0403Y<F1>", "PAGE 3 PART 2"},
+      {"incident number", "125-123<ENTER>04Y<F1>", "INC NO 123    EXP NO 04"},
+      {"exposure number", "12123<ENTER>4-04Y<F1>", "INC NO 123    EXP NO 04"},
+      {"casualty number", "22123<ENTER>041-1<ENTER>Y<F1>", "INC NO:    123-04  CAS NO: 001"},
+      {"comment page", "42123<ENTER>043-03Y<F1>", "PAGE 3 PART 2"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    HistprntRig rig(test.keys, month_of_report_123_04());
+    EXPECT_EQ(rig.run(), hand_over("TOOLMENU"));
+    EXPECT_TRUE(rig.terminal.script_finished());
+    EXPECT_NE(rig.printout().find(test.printed), std::string::npos) << rig.printout();
+  }
+}
+
+TEST(Histprnt, ANegativeNumberAskedAgainShowsItsFieldAsPainted) {
+  const struct {
+    const char* name;
+    const char* keys;  // F1 follows, read with the field asked again
+    int row;
+    std::string_view shown;  // from column 31 to the end of the row
+  } cases[] = {
+      {"report type", "11Y-", 11, "_ - SELECT TYPE"},
+      {"function", "11Y1-", 18, "_ - SELECT FUNCTION"},
+      {"incident number", "1299999-", 20, "INCIDENT NO  ______ EXP __"},
+      {"exposure number", "12123<ENTER>9-", 20, "INCIDENT NO     123 EXP __"},
+      {"casualty number", "22123<ENTER>0499-", 21, "CASUALTY NO     ___"},
+      {"comment page", "42123<ENTER>049-", 22, "COMMENT PAGE     __"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    HistprntRig rig(std::string(test.keys) + "<F1>", month_of_report_123_04());
+    EXPECT_EQ(rig.run(), hand_over("TOOLMENU"));
+    const std::string screen = rig.screen_before_key(rig.terminal.reads() - 1);
+    EXPECT_EQ(screen_row(screen, test.row).substr(30), test.shown);
+  }
+}
+
 TEST(Histprnt, BackingOutOfTheExposureReturnsToTheIncidentNumber) {
   HistprntRig rig("12123<ENTER><BS><F1>", month_of_report_123_04());
   EXPECT_EQ(rig.run(), hand_over("TOOLMENU"));
