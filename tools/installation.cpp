@@ -13,6 +13,7 @@
 #include "records/code_description_files.h"
 #include "records/code_list.h"
 #include "records/entry_counts_record.h"
+#include "records/looked_up_code_tables.h"
 #include "records/working_files.h"
 #include "tools/builtin_code_list.h"
 
@@ -69,6 +70,9 @@ std::vector<CodeDescriptionRecord> code_records(const InitRequest& request) {
     // mistake, not a list: taken as one it would wipe every description
     // from the reports.
     if (list.tables.empty()) throw ToolRefused(name + ": holds no TABLE line, so no code list");
+    // A list cut short, or one made for another package, would leave the
+    // reports printing blank descriptions.
+    check_code_list_serves_the_suite(list);
     return build_code_description_records(list);
   } catch (const CodeListError& error) {
     throw ToolRefused(name + ": " + error.what());

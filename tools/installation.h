@@ -26,7 +26,9 @@ namespace firedesk {
 // It never overwrites a data file: a directory that holds any of these
 // files already is refused and left as it was. In an existing installation
 // `--codes` rebuilds only the code files and the code index count. A code
-// list that does not parse, or holds no table at all, is refused.
+// list that does not parse, holds no table at all, leaves out a table that
+// the suite looks codes up in, or holds a code of another width than its
+// field's, is refused (records/looked_up_code_tables.h).
 struct InitRequest {
   std::optional<MasterInformationRecord> master;
   bool codes = false;                               // --codes given

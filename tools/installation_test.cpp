@@ -11,6 +11,7 @@
 #include "records/code_description_record.h"
 #include "records/code_list.h"
 #include "records/entry_counts_record.h"
+#include "records/looked_up_code_tables.h"
 #include "records/master_information_record.h"
 #include "records/working_files.h"
 #include "tests/support/temp_directory.h"
@@ -45,15 +46,28 @@ const std::vector<CodeDescriptionRecord>& builtin_records() {
   return records;
 }
 
-// Three records: the base keys of both tables and the decade record 1052110.
-constexpr std::string_view DEPARTMENT_LIST =
-    "# our own list\n"
-    "TABLE 1052100 TYPE OF SITUATION FOUND\n"
-    "1052100 11 STRUCTURE FIRE\n"
-    "1052100 12 VEHICLE FIRE\n"
-    "\n"
-    "TABLE 1061100 TYPE OF ACTION TAKEN\n"
-    "1061100 1 EXTINGUISHMENT\n";
+// A department's own list: codes of its own in two tables, and every other
+// table the suite looks codes up in without a code (one record each, its
+// base key). Two of its records are the base keys of the first two tables
+// and one the decade record 1052110.
+const std::string& department_list() {
+  static const std::string list = [] {
+    std::string text =
+        "# our own list\n"
+        "TABLE 1052100 TYPE OF SITUATION FOUND\n"
+        "1052100 11 STRUCTURE FIRE\n"
+        "1052100 12 VEHICLE FIRE\n"
+        "\n"
+        "TABLE 1061100 TYPE OF ACTION TAKEN\n"
+        "1061100 1 EXTINGUISHMENT\n";
+    for (const LookedUpCodeTable& table : looked_up_code_tables()) {
+      if (table.base_key == "1052100" || table.base_key == "1061100") continue;
+      text += "TABLE " + std::string(table.base_key) + " " + std::string(table.field) + "\n";
+    }
+    return text;
+  }();
+  return list;
+}
 
 EntryCountsRecord entry_counts(const Snapshot& files, std::uint32_t record) {
   return decode_entry_counts(std::string_view(files.at(std::string(EOD04_FILE)))
@@ -151,7 +165,7 @@ struct RefusalCase {
 
 TEST(Init, RefusesADirectoryHoldingAnyOfItsFilesAndChangesNoByte) {
   TempDirectory lists;
-  write_file(lists / "CODES.TXT", DEPARTMENT_LIST);
+  write_file(lists / "CODES.TXT", department_list());
   write_file(lists / "EMPTY.TXT", "");
   const std::string codes = (lists / "CODES.TXT").string();
   const std::string empty_codes = (lists / "EMPTY.TXT").string();
@@ -203,7 +217,7 @@ class InitCodes : public ::testing::Test {
     }
     write_file(dir_ / "ZKR04001.DAT", std::string(INCIDENT_RECORD_LENGTH, 'I'));
     write_file(dir_ / "ZKR04001.IDX", "0001     000001  ");
-    write_file(lists_ / "CODES.TXT", DEPARTMENT_LIST);
+    write_file(lists_ / "CODES.TXT", department_list());
     before_ = snapshot(dir_.path());
   }
 
@@ -218,9 +232,9 @@ TEST_F(InitCodes, RebuildsOnlyTheCodeFilesAndTheirCount) {
   init(dir_.path(), {"--codes", codes_file()});
   const Snapshot after = snapshot(dir_.path());
   EXPECT_EQ(names(after), names(before_));
-  expect_code_files(after, records_of(DEPARTMENT_LIST));
+  expect_code_files(after, records_of(department_list()));
 
-  EXPECT_EQ(after.at(std::string(EOD04_FILE)), with_code_count(before_.at(std::string(EOD04_FILE)), 3));
+  EXPECT_EQ(after.at(std::string(EOD04_FILE)), with_code_count(before_.at(std::string(EOD04_FILE)), records_of(department_list()).size()));
 
   for (const auto& [name, bytes] : before_) {
     if (name == EOD04_FILE || name == CODE_DESCRIPTION_FILE || name == CODE_DESCRIPTION_INDEX_FILE) continue;
@@ -244,6 +258,14 @@ TEST_F(InitCodes, RefusesABadListOrMasterInformationAndChangesNoByte) {
   // Larger than any code list, without taking the disk: a file with a hole.
   write_file(lists_ / "HUGE.TXT", "TABLE");
   std::filesystem::resize_file(lists_ / "HUGE.TXT", 9 * 1024 * 1024);
+  // The suite's own list cut after 100 lines: its later tables are missing.
+  const std::string_view builtin = builtin_code_list();
+  std::size_t cut = 0;
+  for (int line = 0; line < 100; ++line) cut = builtin.find('\n', cut) + 1;
+  write_file(lists_ / "CUT.TXT", std::string(builtin.substr(0, cut)));
+  std::string wide = department_list();
+  wide.replace(wide.find("1052100 12 "), 11, "1052100 121 ");
+  write_file(lists_ / "WIDE.TXT", wide);
   struct Case {
     std::vector<std::string> arguments;
     std::string message;
@@ -254,6 +276,12 @@ TEST_F(InitCodes, RefusesABadListOrMasterInformationAndChangesNoByte) {
       {{"--codes", (lists_ / "EMPTY.TXT").string()}, "EMPTY.TXT: holds no TABLE line"},
       {{"--codes", (lists_ / "COMMENTS.TXT").string()}, "COMMENTS.TXT: holds no TABLE line"},
       {{"--codes", (lists_ / "HUGE.TXT").string()}, "is larger than 8 MiB"},
+      {{"--codes", (lists_ / "CUT.TXT").string()},
+       "CUT.TXT: the list leaves out tables that the reports and printouts look codes up in: "},
+      {{"--codes", (lists_ / "CUT.TXT").string()}, ", 3150300 (special equipment problem)"},
+      {{"--codes", (lists_ / "WIDE.TXT").string()},
+       "WIDE.TXT: line 4: code 121 of table 1052100 has 3 digits, but the type of situation found is a code of 2 "
+       "digits"},
       {{"--codes", "/dev/zero"}, "the code list /dev/zero: it is a character device, not a regular file"},
       {{"--codes", lists_.path().string()}, "it is a directory, not a regular file"},
       {{"--codes", codes_file(), "--id", "FD2", "--name", "OTHER"}, "master information"},
@@ -274,11 +302,11 @@ TEST_F(InitCodes, RefusesABadListOrMasterInformationAndChangesNoByte) {
 TEST(Init, CodesFileInAnEmptyDirectoryMakesAFullInstallationFromIt) {
   TempDirectory dir;
   TempDirectory lists;
-  write_file(lists / "CODES.TXT", DEPARTMENT_LIST);
+  write_file(lists / "CODES.TXT", department_list());
   init(dir.path(), {"--codes", (lists / "CODES.TXT").string(), "--id", "FD1", "--name", "X"});
   const Snapshot files = snapshot(dir.path());
   EXPECT_EQ(names(files), installation_names(true));
-  expect_code_files(files, records_of(DEPARTMENT_LIST));
+  expect_code_files(files, records_of(department_list()));
   EXPECT_EQ(entry_counts(files, 2), EntryCountsRecord{});
 }
 
