@@ -26,9 +26,9 @@ The damaged file is never opened by this tool after it is damaged: a FIFO in
 its place would block it.
 
 Forms:
-  short (default, as `make test` runs it, label damage): the cases of SHORT,
-        less those of EXPECTED_FAILURES; exits 1 on any crash, hang, changed
-        or silent case among them.
+  short (default, as `make test` runs it, label damage): the cases of SHORT;
+        exits 1 on any crash, hang, changed or silent case among them but
+        those of EXPECTED_FAILURES, which it names when they pass.
   --full (by hand): every step, every input, every damage that applies; the
         summary by step, and with -v every silent and changed case with its
         standard error line and a command that runs it again. Exits 0.
@@ -384,6 +384,7 @@ class Case:
     stderr: str = ""
     keep: str = ""
     reference: object = None
+    expected: bool = False  # an expected failure of the short form: judged, never failing it
     before: dict = field(default_factory=dict)
 
 
@@ -583,9 +584,9 @@ def prepare(step, firedesk, work, timeout, full, only):
             if path not in names:
                 raise SystemExit(f"damage campaign: the short form names {path}, which the state before"
                                  f" {step.name} does not hold")
-        chosen = [(p, d) for p in SHORT[step.name] for d in DAMAGES if d.name in SHORT_DAMAGES
-                  and not expected_failure(step, p, d)]
-    cases = [Case(step, p, d, reference=a) for p, d in chosen if matches(only, step, p, d) and applies(d, state, p)]
+        chosen = [(p, d) for p in SHORT[step.name] for d in DAMAGES if d.name in SHORT_DAMAGES]
+    cases = [Case(step, p, d, reference=a, expected=not full and expected_failure(step, p, d))
+             for p, d in chosen if matches(only, step, p, d) and applies(d, state, p)]
     return state, cases
 
 
@@ -624,6 +625,10 @@ def main():
 
 def report(steps, cases, options, firedesk):
     kinds = ["crash", "hang", "silent", "changed"]
+    # An expected failure is one that silently accepts the damage or changes
+    # a file; a crash or a hang there fails the short form all the same.
+    mended = [c for c in cases if c.expected and c.verdict == "handled"]
+    cases = [c for c in cases if not c.expected or c.verdict in ("crash", "hang")]
     print(f"{'step':<18} {'runs':>5} {'crashes':>8} {'hangs':>6} {'silent':>7} {'changed':>8}")
     for step in steps + [Step("all", "")]:
         mine = [c for c in cases if step.name == "all" or c.step is step]
@@ -646,6 +651,9 @@ def report(steps, cases, options, firedesk):
                 print(f"  stderr: {case.stderr}")
             print(f"  again: {sys.argv[0]} --keep --only '{case.step.name}:{case.path}:{case.damage.name}'"
                   f" {'--full ' if options.full else ''}{firedesk}" + (f"  (kept in {case.keep})" if case.keep else ""))
+    for case in mended:
+        print(f"\nno longer failing, to be taken out of EXPECTED_FAILURES: {case.step.name}, {case.path}"
+              f" {case.damage.name}")
     if options.full:
         return 0
     return 1 if bad else 0
