@@ -8,6 +8,7 @@
 #include "foundation/commit_journal.h"
 #include "foundation/index_file.h"
 #include "foundation/sort_handoff.h"
+#include "maintenance/year_to_date_check.h"
 #include "maintenance/year_to_date_purge.h"
 #include "maintenance/ytdpurge_date_screen.h"
 
@@ -37,6 +38,8 @@ NextProgram purge(ProgramContext& context, int purge_date) {
   screen.clear();
   screen.write_at(11, 35, "PLEASE WAIT");
   const std::filesystem::path& directory = context.data_directory;
+  // Damaged history stops the purge before it writes anything.
+  check_year_to_date_history(directory);
   std::vector<ReplacementFile> files = purged_year_to_date(directory, purge_date);
   ReplacementFile first_sort = prepare_sort_handoff(directory, sort_request(YTDPURGE, '1', YEAR_TO_DATE_HISTORY[0]));
   FileCommit commit(directory, "YTDPURGE: the year-to-date history through " + std::to_string(purge_date) + " deleted");

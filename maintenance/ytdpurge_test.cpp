@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "foundation/field_editors_test.h"
+#include "foundation/index_file.h"
+#include "foundation/platform_error.h"
 #include "foundation/sort_handoff.h"
 #include "records/casualty_records.h"
 #include "records/incident_master_record.h"
@@ -39,12 +45,18 @@ struct YtdpurgeRig {
     write_file(dir / "HSTY4001.DAT",
                incident_dated(1, "123199") + incident_dated(2, "123100") + incident_dated(3, "010101"));
     std::string casualties;
-    for (int n = 1; n <= 3; ++n) {
+    std::string incident_index;
+    std::string casualty_index;
+    for (std::uint32_t n = 1; n <= 3; ++n) {
       CivilianCasualtyRecord casualty;
-      casualty.casualty_key = make_casualty_key(make_report_number(n, 0), 1);
+      casualty.casualty_key = make_casualty_key(make_report_number(static_cast<int>(n), 0), 1);
       casualties += encode_civilian_casualty(casualty);
+      append_index_entry(incident_index, make_report_number(static_cast<int>(n), 0), n, INCIDENT_INDEX_KEY_LENGTH);
+      append_index_entry(casualty_index, casualty.casualty_key, n, CASUALTY_INDEX_KEY_LENGTH);
     }
     write_file(dir / "HSTY4002.DAT", casualties);
+    write_file(dir / "HSTY4001.IDX", incident_index);
+    write_file(dir / "HSTY4002.IDX", casualty_index);
   }
   NextProgram run() {
     run_ = std::make_unique<ProgramRun>(terminal, drives, dir.path(), Edition::reports);
@@ -148,6 +160,106 @@ TEST(Ytdpurge, ResumesAfterItsOwnSortsAndStartsAfreshOnAnyOtherRecord) {
       EXPECT_EQ(peek_sort_handoff(rig.dir.path()), (SortHandoffRecord{"TOOLMENU", ' ', "", 19})) << label;
     }
     EXPECT_EQ(read_file(rig.dir / "HSTY4001.DAT"), history) << label;
+  }
+}
+
+// The regular files of a directory with their bytes, and every other
+// entry by its name alone (a FIFO is never opened).
+std::map<std::string, std::string> regular_files_and_names(const std::filesystem::path& directory) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    const std::string name = entry.path().filename().string();
+    files[name] = entry.is_regular_file() ? read_file(entry.path()) : "(not a regular file)";
+  }
+  return files;
+}
+
+TEST(Ytdpurge, DamagedHistoryStopsThePurgeBeforeAnyFileChanges) {
+  using Damage = std::function<void(const std::filesystem::path&)>;
+  const auto bytes_of = [](const std::filesystem::path& file, auto change) {
+    std::string bytes = read_file(file);
+    change(bytes);
+    write_file(file, bytes);
+  };
+  const auto entry_names = [&](std::string_view index, std::size_t key_length, std::size_t entry,
+                               std::string_view number) {
+    return [=](const std::filesystem::path& dir) {
+      bytes_of(dir / std::string(index), [&](std::string& b) {
+        b.replace((entry - 1) * index_record_length(key_length) + key_length, 6, number);
+      });
+    };
+  };
+  const struct {
+    const char* name;
+    Damage damage;
+    std::string message;
+  } cases[] = {
+      {"HSTY4001.DAT removed", [](const auto& dir) { std::filesystem::remove(dir / "HSTY4001.DAT"); },
+       "HSTY4001.IDX: holds 3 entries, but HSTY4001.DAT holds 0 records"},
+      {"HSTY4001.DAT cut by one byte",
+       [&](const auto& dir) { bytes_of(dir / "HSTY4001.DAT", [](std::string& b) { b.pop_back(); }); },
+       "HSTY4001.DAT: its last 449 bytes make no whole record"},
+      {"HSTY4001.DAT cut by a record",
+       [&](const auto& dir) {
+         bytes_of(dir / "HSTY4001.DAT", [](std::string& b) { b.resize(b.size() - INCIDENT_RECORD_LENGTH); });
+       },
+       "HSTY4001.IDX: holds 3 entries, but HSTY4001.DAT holds 2 records"},
+      {"HSTY4002.DAT with a stray record added",
+       [&](const auto& dir) {
+         bytes_of(dir / "HSTY4002.DAT", [](std::string& b) { b += b.substr(0, CIVILIAN_CASUALTY_RECORD_LENGTH); });
+       },
+       "HSTY4002.IDX: holds 3 entries, but HSTY4002.DAT holds 4 records"},
+      {"HSTY4001.DAT record 2 zeroed",
+       [&](const auto& dir) {
+         bytes_of(dir / "HSTY4001.DAT",
+                  [](std::string& b) { b.replace(INCIDENT_RECORD_LENGTH, INCIDENT_RECORD_LENGTH, INCIDENT_RECORD_LENGTH, '\0'); });
+       },
+       "HSTY4001.IDX entry 2: names record 2 of HSTY4001.DAT, whose report number is "
+       "\"\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\", not \"2     00\""},
+      {"HSTY4002.DAT record 3 all 0xFF",
+       [&](const auto& dir) {
+         bytes_of(dir / "HSTY4002.DAT", [](std::string& b) {
+           b.replace(2 * CIVILIAN_CASUALTY_RECORD_LENGTH, CIVILIAN_CASUALTY_RECORD_LENGTH, CIVILIAN_CASUALTY_RECORD_LENGTH,
+                     '\xFF');
+         });
+       },
+       "HSTY4002.IDX entry 3: names record 3 of HSTY4002.DAT, whose casualty key is \"\\xff"},
+      {"HSTY4001.DAT records 1 and 2 swapped",
+       [&](const auto& dir) {
+         bytes_of(dir / "HSTY4001.DAT", [](std::string& b) {
+           b = b.substr(INCIDENT_RECORD_LENGTH, INCIDENT_RECORD_LENGTH) + b.substr(0, INCIDENT_RECORD_LENGTH) +
+               b.substr(2 * INCIDENT_RECORD_LENGTH);
+         });
+       },
+       "HSTY4001.IDX entry 1: names record 1 of HSTY4001.DAT, whose report number is \"2     00\", not \"1     00\""},
+      {"HSTY4002.IDX entry 2 naming record 1", entry_names("HSTY4002.IDX", CASUALTY_INDEX_KEY_LENGTH, 2, "000001"),
+       "HSTY4002.IDX entry 2: names record 1 of HSTY4002.DAT, as entry 1 does"},
+      {"HSTY4001.IDX entry 3 naming record 9", entry_names("HSTY4001.IDX", INCIDENT_INDEX_KEY_LENGTH, 3, "000009"),
+       "HSTY4001.IDX entry 3: names record 9 of HSTY4001.DAT, which holds 3 records"},
+      {"HSTY4001.IDX cut by one byte",
+       [&](const auto& dir) { bytes_of(dir / "HSTY4001.IDX", [](std::string& b) { b.pop_back(); }); },
+       "HSTY4001.IDX: its last 15 bytes make no whole entry"},
+      {"a directory as HSTY4004.DAT", [](const auto& dir) { std::filesystem::create_directory(dir / "HSTY4004.DAT"); },
+       "HSTY4004.DAT"},
+      {"a FIFO as HSTY4002.IDX",
+       [](const auto& dir) {
+         std::filesystem::remove(dir / "HSTY4002.IDX");
+         ASSERT_EQ(::mkfifo((dir / "HSTY4002.IDX").c_str(), 0600), 0);
+       },
+       "HSTY4002.IDX"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    YtdpurgeRig rig("010101Y");
+    test.damage(rig.dir.path());
+    const auto before = regular_files_and_names(rig.dir.path());
+    try {
+      rig.run();
+      ADD_FAILURE() << "purged";
+    } catch (const PlatformError& error) {
+      EXPECT_NE(std::string(error.what()).find(test.message), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(regular_files_and_names(rig.dir.path()), before);
   }
 }
 
