@@ -43,6 +43,17 @@ std::optional<DeletionFlags> decode_deletion_flags(std::string_view text) {
   return flags;
 }
 
+bool holds_only_deletion_flags(std::string_view text) {
+  std::size_t flags = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (is_blank(text[at])) continue;
+    const bool flag = text[at] == '0' || text[at] == '1';
+    if (!flag || (at + 1 < text.size() && !is_blank(text[at + 1]))) return false;
+    ++flags;
+  }
+  return flags == DELETED_FILE_COUNT;
+}
+
 std::optional<DeletionFlags> read_deletion_flags(const std::filesystem::path& data_directory) {
   std::optional<ReadableFile> file = ReadableFile::open_if_present(data_file_path(data_directory, DELETION_FLAGS_FILE));
   if (!file) return std::nullopt;
@@ -54,6 +65,7 @@ std::optional<DeletionFlags> read_deletion_flags(const std::filesystem::path& da
     length += read;
   }
   text.resize(length);
+  if (!holds_only_deletion_flags(text)) return std::nullopt;
   return decode_deletion_flags(text);
 }
 

@@ -43,8 +43,15 @@ std::string encode_deletion_flags(const DeletionFlags& flags);
 // four integers (a file cut short or damaged).
 std::optional<DeletionFlags> decode_deletion_flags(std::string_view text);
 
+// Whether the text is what DLTFLAG.DAT can hold: four flags, each the
+// digit 0 or 1, with nothing but blanks, tabs and line ends around them.
+bool holds_only_deletion_flags(std::string_view text);
+
 // DLTFLAG.DAT of the data directory decoded; nullopt when it is missing or
-// does not decode. PlatformError when it cannot be read.
+// holds anything but four flags (holds_only_deletion_flags): a damaged file
+// says nothing to be trusted about which files were marked. PlatformError
+// when it cannot be read, or when something else than a regular file (a
+// directory, a FIFO) stands under its name.
 std::optional<DeletionFlags> read_deletion_flags(const std::filesystem::path& data_directory);
 
 // The flags as the new DLTFLAG.DAT, written and flushed but not yet in its

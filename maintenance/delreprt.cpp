@@ -6,6 +6,7 @@
 #include "foundation/sort_handoff.h"
 #include "foundation/text.h"
 #include "maintenance/deletion_compaction.h"
+#include "maintenance/deletion_file_check.h"
 #include "maintenance/deletion_flags.h"
 #include "maintenance/delreprt_screen.h"
 #include "maintenance/incident_printout.h"
@@ -133,8 +134,11 @@ NextProgram Delreprt::compact_after(std::optional<DeletedFile> after, const Dele
 
 NextProgram run_delreprt(ProgramContext& context) {
   start_program(context.console);
-  // Nothing runs without an installation's counts.
-  read_installed_entry_counts(context.data_directory);
+  // Nothing runs without an installation's counts, nor over files that
+  // disagree with them or with each other: the run stops before it shows or
+  // changes anything.
+  check_files_for_deletion(context.data_directory,
+                           decode_entry_counts(read_installed_entry_counts(context.data_directory)));
   Delreprt delreprt(context);
   return delreprt.start();
 }

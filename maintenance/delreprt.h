@@ -27,12 +27,16 @@ namespace firedesk {
 // request, and after the last one removes the request and starts afresh at
 // ZKS06010. A resumed run leaves the sort request in place until its own
 // commit replaces it, so a run broken off at any moment resumes at the same
-// file. Without DLTFLAG.DAT (or with one that does not read as four flags) a
-// resumed run compacts every later file that holds a marked record.
+// file. Without DLTFLAG.DAT (or with one that holds anything but four flags
+// of 0 or 1) a resumed run compacts every later file that holds a marked
+// record.
 //
 // A hand-off record that is not DELREPRT's own is a leftover: it is removed
 // and the run starts afresh. An installation is required: EOD04.DAT and
-// FDMAST.DAT without record 1 are a PlatformError naming the file.
+// FDMAST.DAT without record 1 are a PlatformError naming the file. Every
+// start, fresh or resumed, first checks the working files against each
+// other and against the counts (maintenance/deletion_file_check.h): a fault
+// is a PlatformError before anything is shown or changed.
 NextProgram run_delreprt(ProgramContext& context);
 
 }  // namespace firedesk

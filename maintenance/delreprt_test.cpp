@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "foundation/field_editors_test.h"
+#include "foundation/platform_error.h"
 #include "foundation/sort_handoff.h"
 #include "maintenance/delreprt_test_files.h"
 #include "maintenance/report_deletion.h"
@@ -188,6 +190,12 @@ TEST(Delreprt, ResumesAfterASortAtTheNextMarkedFileOrAtTheSelectionScreen) {
        " 1 ",
        "TOOLMENU",
        TOOLMENU_RETURN},
+      // A flag of 2 is no flag: the files that hold a marked record again.
+      {"after the incidents, a flag of 2 in DLTFLAG.DAT",
+       {"DELREPRT", '1', "ZKR04001.IDX", 16},
+       " 1  0  0  2 \r\n",
+       "ZKSORT",
+       SortHandoffRecord{"DELREPRT", '2', "ZKR04002.IDX", 19}},
       {"a restart point of no compaction",
        {"DELREPRT", 'X', "XXXXXXXX", 0},
        " 1  1  1  1 \r\n",
@@ -214,6 +222,44 @@ TEST(Delreprt, ResumesAfterASortAtTheNextMarkedFileOrAtTheSelectionScreen) {
     }
     // A resumed run never writes the flags.
     EXPECT_EQ(std::filesystem::exists(rig.dir / "DLTFLAG.DAT"), c.flags.has_value()) << c.what;
+  }
+}
+
+TEST(Delreprt, FilesThatDisagreeStopEveryStartBeforeAnythingIsShownOrChanged) {
+  const struct {
+    const char* what;
+    std::optional<SortHandoffRecord> record;
+    std::function<void(const TempDirectory&)> damage;
+    std::string message;
+  } cases[] = {
+      {"a fresh start, an incident count of -1", std::nullopt,
+       [](const TempDirectory& dir) {
+         EntryCountsRecord counts = entry_counts_of(dir);
+         counts.values[incident_count] = -1;
+         write_file(dir / EOD04_FILE, encode_entry_counts(counts));
+       },
+       "(the entry count of ZKR04001.IDX): -1 is not a number of entries"},
+      {"a resumed start, a stray comment page", SortHandoffRecord{"DELREPRT", '1', "ZKR04001.IDX", 16},
+       [](const TempDirectory& dir) {
+         write_file(dir / "ZKR04003.DAT", read_file(dir / "ZKR04003.DAT") + comment_bytes(3, 0, 1));
+       },
+       "ZKR04003.IDX: holds 3 entries, but ZKR04003.DAT holds 4 records"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DelreprtRig rig("2<ENTER>0<ENTER>NY<F1>");
+    if (c.record) write_sort_handoff(rig.dir.path(), *c.record);
+    write_file(rig.dir / "DLTFLAG.DAT", " 1  1  1  1 \r\n");
+    c.damage(rig.dir);
+    const DirectorySnapshot before = snapshot(rig.dir.path());
+    try {
+      rig.run();
+      ADD_FAILURE() << "ran";
+    } catch (const PlatformError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(snapshot(rig.dir.path()), before);
+    EXPECT_EQ(rig.terminal.reads(), 0u);
   }
 }
 
