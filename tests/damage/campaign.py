@@ -10,7 +10,10 @@ it undamaged (the reference: exit status, every file of the data directory
 and the drives, and the printer output) and then once for each damaged
 case, each in a fresh copy of the state before with one input damaged in
 one way (DAMAGES below). The inputs of a step are every regular file of its
-state before but the printer output. A damaged run is
+state before but the printer output; a step may limit the damages of some of
+them (Step.limits). Beside the programs of the cycle, two steps stand for
+what every start does first: a pending sort request carried out, and a
+commit that a kill interrupted finished. A damaged run is
   crash    killed by a signal, a sanitizer report on standard error, or an
            exit status other than 0, 1 and 3
   hang     still running at the time limit (then killed, with its children)
@@ -40,6 +43,7 @@ file as a path in the data directory, the damage's name), in either form;
 """
 import argparse
 import concurrent.futures
+import fnmatch
 import hashlib
 import os
 import shutil
@@ -56,31 +60,6 @@ from diskette_set_files import mbf_single  # noqa: E402
 
 KILL_STEPS = os.path.normpath(os.path.join(HERE, "..", "kill", "steps"))
 OWN_STEPS = os.path.join(HERE, "steps")
-
-
-@dataclass(frozen=True)
-class Step:
-    name: str
-    folder: str
-
-
-# One step a program of the cycle, in the order the cycle runs them.
-STEPS = [
-    Step("MONTHEND", os.path.join(KILL_STEPS, "monthend_reset_and_append")),
-    Step("BACKREST back-up", os.path.join(KILL_STEPS, "backrest_back_up")),
-    Step("BACKREST restore", os.path.join(KILL_STEPS, "backrest_restore")),
-    Step("HISTLOAD", os.path.join(KILL_STEPS, "histload_restore")),
-    Step("HISTPRNT", os.path.join(OWN_STEPS, "histprnt")),
-    Step("DELREPRT", os.path.join(KILL_STEPS, "delreprt_compactions")),
-    Step("MONSUMRY", os.path.join(OWN_STEPS, "monsumry")),
-    Step("summary update", os.path.join(KILL_STEPS, "report_summaries_update")),
-    Step("SUMUPDAT", os.path.join(OWN_STEPS, "monthly_report_file")),
-    Step("NFIRS diskette", os.path.join(KILL_STEPS, "nfirs_diskette")),
-    Step("trial edit", os.path.join(OWN_STEPS, "trial_edit")),
-    Step("incident list", os.path.join(KILL_STEPS, "incident_list")),
-    Step("EDTMONTH", os.path.join(KILL_STEPS, "month_end_edit")),
-    Step("YTDPURGE", os.path.join(KILL_STEPS, "ytdpurge")),
-]
 
 
 @dataclass(frozen=True)
@@ -136,12 +115,25 @@ for prefix in ("ZKR0400", "HSTY400"):
         LAYOUTS[f"{prefix}{n}.BUP"] = WORKING_DATA[n]
 LAYOUTS["ZKR04010.BUP"] = LAYOUTS["ZKR04010.DAT"]
 
-COUNTS_FILES = {"EOD04.DAT", "EODH04.DAT"}
-COUNTS_RECORD_LENGTH = 75
+# The MBF counts a damage may make negative or huge, by file: each record
+# of EOD04.DAT and EODH04.DAT counts the four incident files (values 1 to 4)
+# and the code descriptions (value 6); the sort hand-off gives the record
+# length of the file it asks to be sorted.
+COUNT_PLACES = {
+    "EOD04.DAT": {f"record {r} value {v}": (r - 1) * 75 + (v - 1) * 4 for r in (1, 2, 3) for v in (1, 2, 3, 4, 6)},
+    "EODH04.DAT": {f"record 1 value {v}": (v - 1) * 4 for v in (1, 2, 3, 4, 6)},
+    "ZKSORTK.DAT": {"the sort record length": 25},
+}
+
+
+def file_name(path):
+    """The name a temporary stands for (ZKR04001.DAT.NEW is ZKR04001.DAT)."""
+    name = os.path.basename(path).upper()
+    return name[: -len(".NEW")] if name.endswith(".NEW") else name
 
 
 def layout_of(path):
-    return LAYOUTS.get(os.path.basename(path).upper(), Layout(None))
+    return LAYOUTS.get(file_name(path), Layout(None))
 
 
 def is_piece(path):
@@ -185,11 +177,16 @@ def set_record(path, data, fill):
 
 
 def flip(path, data, value):
-    place = middle(path, data)
-    at = layout_of(path).flip_at
-    if place is None or at is None:
+    """The byte in the middle of a text file, or at the place of the middle
+    record that its layout names, set to VALUE."""
+    if layout_of(path).record_length is None:
+        offset = len(data) // 2 if data else None
+    else:
+        place = middle(path, data)
+        at = layout_of(path).flip_at
+        offset = None if place is None or at is None else place[0] * place[1] + at
+    if offset is None:
         return None
-    offset = place[0] * place[1] + at
     if data[offset] == value:
         return None
     return data[:offset] + bytes([value]) + data[offset + 1 :]
@@ -236,12 +233,30 @@ def index_number(directory, path, data, number_of):
     return new if new != data else None
 
 
-def count(path, data, record, value):
-    """Value 1 of a counts record (the incident count) set to VALUE."""
-    if os.path.basename(path).upper() not in COUNTS_FILES or len(data) < record * COUNTS_RECORD_LENGTH:
+def count(path, data, place, value):
+    """The count at PLACE (COUNT_PLACES) set to VALUE."""
+    offset = COUNT_PLACES.get(file_name(path), {}).get(place)
+    if data is None or offset is None or len(data) < offset + 4:
         return None
-    offset = (record - 1) * COUNTS_RECORD_LENGTH
     return data[:offset] + mbf_single(value) + data[offset + 4 :]
+
+
+def text_replaced(path, data, name, old_of, new_of):
+    """In the file NAME, the first occurrence of old_of(data) replaced with
+    new_of(it): a sort request or a journal that names other files than the
+    suite's programs write."""
+    if file_name(path) != name:
+        return None
+    old = old_of(data)
+    return data.replace(old, new_of(old), 1) if old else None
+
+
+def sort_file_name(data):
+    return data[11:25].rstrip(b" ") if len(data) >= 25 else None
+
+
+def first_rename(data):
+    return next((line for line in data.split(b"\n") if line.startswith(b"RENAME ")), None)
 
 
 # A piece header's MBF fields: the set date at 0, the diskette number at 4,
@@ -290,20 +305,77 @@ DAMAGES = [
     Damage("two records swapped", lambda d, p, b: swap(p, b)),
     Damage("entry past the end", lambda d, p, b: index_number(d, p, b, lambda n: n + 1)),
     Damage("entry names record 0", lambda d, p, b: index_number(d, p, b, lambda n: 0)),
-    Damage("count -1 in record 1", lambda d, p, b: count(p, b, 1, -1)),
-    Damage("count 1e9 in record 1", lambda d, p, b: count(p, b, 1, 1e9)),
-    Damage("count -1 in record 2", lambda d, p, b: count(p, b, 2, -1)),
-    Damage("count 1e9 in record 2", lambda d, p, b: count(p, b, 2, 1e9)),
-    Damage("count -1 in record 3", lambda d, p, b: count(p, b, 3, -1)),
-    Damage("count 1e9 in record 3", lambda d, p, b: count(p, b, 3, 1e9)),
+    *[Damage(f"{name} at {place}", lambda d, p, b, place=place, value=value: count(p, b, place, value))
+      for place in {**COUNT_PLACES["EOD04.DAT"], **COUNT_PLACES["ZKSORTK.DAT"]}
+      for name, value in (("count -1", -1), ("count 1e9", 1e9))],
     Damage("header diskette -1", lambda d, p, b: header(p, b, 4, lambda old: -1)),
     Damage("header diskette 1e9", lambda d, p, b: header(p, b, 4, lambda old: 1e9)),
     Damage("header date -1", lambda d, p, b: header(p, b, 0, lambda old: -1)),
     Damage("header last flag toggled", lambda d, p, b: header(p, b, 8, toggled_last)),
+    # The sort request for the data file of the index it names, byte by byte
+    # (any length divides the file), and the journal's first rename made from
+    # the master information file.
+    Damage("sort request: the data file, length 1",
+           lambda d, p, b: count(p, text_replaced(p, b, "ZKSORTK.DAT", sort_file_name,
+                                                  lambda old: old[:-4] + b".DAT"), "the sort record length", 1)),
+    Damage("journal renames FDMAST.DAT",
+           lambda d, p, b: text_replaced(p, b, "COMMIT.JNL", first_rename,
+                                         lambda old: b"RENAME FDMAST.DAT " + old.split(b" ")[2])),
     Damage("directory in its place", replace_with("dir"), True),
     Damage("FIFO in its place", replace_with("fifo"), True),
 ]
 DAMAGE_NAMES = {damage.name for damage in DAMAGES}
+
+
+# --- the steps ---
+
+
+@dataclass(frozen=True)
+class Step:
+    """A step of the cycle: its folder, and where a file's damages are
+    limited, (pattern of its path, the damages that apply) pairs."""
+    name: str
+    folder: str
+    limits: tuple = ()
+
+    def damages_of(self, path):
+        for pattern, names in self.limits:
+            if fnmatch.fnmatch(path, pattern):
+                return [d for d in DAMAGES if d.name in names]
+        return DAMAGES
+
+
+# A file a step only sorts or renames, and never reads for what it means,
+# is damaged only in its kind: the program that reads it next checks its
+# bytes. (A temporary that a journal names but that is not there was renamed
+# already by a start that was killed in turn.)
+ONLY_ITS_KIND = frozenset({"directory in its place", "FIFO in its place"})
+
+
+# One step a program of the cycle, in the order the cycle runs them.
+STEPS = [
+    Step("MONTHEND", os.path.join(KILL_STEPS, "monthend_reset_and_append")),
+    Step("BACKREST back-up", os.path.join(KILL_STEPS, "backrest_back_up")),
+    Step("BACKREST restore", os.path.join(KILL_STEPS, "backrest_restore")),
+    Step("HISTLOAD", os.path.join(KILL_STEPS, "histload_restore")),
+    Step("HISTPRNT", os.path.join(OWN_STEPS, "histprnt")),
+    Step("DELREPRT", os.path.join(KILL_STEPS, "delreprt_compactions")),
+    Step("MONSUMRY", os.path.join(OWN_STEPS, "monsumry")),
+    Step("summary update", os.path.join(KILL_STEPS, "report_summaries_update")),
+    Step("SUMUPDAT", os.path.join(OWN_STEPS, "monthly_report_file")),
+    Step("NFIRS diskette", os.path.join(KILL_STEPS, "nfirs_diskette")),
+    Step("trial edit", os.path.join(OWN_STEPS, "trial_edit")),
+    Step("incident list", os.path.join(KILL_STEPS, "incident_list")),
+    Step("EDTMONTH", os.path.join(KILL_STEPS, "month_end_edit")),
+    Step("YTDPURGE", os.path.join(KILL_STEPS, "ytdpurge")),
+    # What every start does first: carry out a pending sort request, and
+    # finish a commit that a kill interrupted.
+    Step("ZKSORT", os.path.join(KILL_STEPS, "zksort"), (("*.IDX", ONLY_ITS_KIND | {"removed"}),)),
+    # A journal that is not there is a commit that never began: the start
+    # removes the temporaries, as after a kill before the journal.
+    Step("commit roll-forward", os.path.join(OWN_STEPS, "commit_roll_forward"),
+         (("*.NEW", ONLY_ITS_KIND), ("COMMIT.JNL", DAMAGE_NAMES - {"removed"}))),
+]
 
 # The short form: a few damages that matter, for every step. Files of one
 # step that a case names but the state before lacks are a fault of the
@@ -324,6 +396,14 @@ SHORT = {
     "incident list": ["ZKR04001.IDX", "ZKR04002.DAT"],
     "EDTMONTH": ["ZKR04001.DAT", "ZKR04004.IDX"],
     "YTDPURGE": ["HSTY4001.DAT", "HSTY4002.IDX"],
+    "ZKSORT": ["ZKSORTK.DAT", "ZKR04001.IDX"],
+    "commit roll-forward": ["COMMIT.JNL", "ZKR04001.DAT.NEW", "ZKR04001.DAT"],
+}
+# And the damages that matter most for a few files.
+SHORT_EXTRA = {
+    ("ZKSORT", "ZKSORTK.DAT"): {"sort request: the data file, length 1", "count -1 at the sort record length"},
+    ("commit roll-forward", "COMMIT.JNL"): {"journal renames FDMAST.DAT"},
+    ("commit roll-forward", "ZKR04001.DAT.NEW"): {"FIFO in its place"},
 }
 
 # Cases that fail today, while the programs are being made to check their
@@ -356,6 +436,12 @@ EXPECTED_FAILURES = {
     ("NFIRS diskette", "ZKR04901.DAT"): {"cut by a byte", "record zeroed"},
     ("YTDPURGE", "HSTY4001.DAT"): {"removed", "cut by a byte"},
     ("YTDPURGE", "HSTY4002.IDX"): {"directory in its place"},
+    # A sort request and a journal are carried out whatever they name; a
+    # commit meets a directory only at its rename.
+    ("ZKSORT", "ZKSORTK.DAT"): {"sort request: the data file, length 1"},
+    ("commit roll-forward", "COMMIT.JNL"): {"journal renames FDMAST.DAT"},
+    ("commit roll-forward", "ZKR04001.DAT.NEW"): {"directory in its place", "FIFO in its place"},
+    ("commit roll-forward", "ZKR04001.DAT"): {"directory in its place"},
 }
 
 
@@ -578,13 +664,14 @@ def prepare(step, firedesk, work, timeout, full, only):
                          f" gives a different result each time; nothing can be compared with it\n{a.stderr}")
     names = inputs(state)
     if full:
-        chosen = [(p, d) for p in names for d in DAMAGES]
+        chosen = [(p, d) for p in names for d in step.damages_of(p)]
     else:
         for path in SHORT[step.name]:
             if path not in names:
                 raise SystemExit(f"damage campaign: the short form names {path}, which the state before"
                                  f" {step.name} does not hold")
-        chosen = [(p, d) for p in SHORT[step.name] for d in DAMAGES if d.name in SHORT_DAMAGES]
+        chosen = [(p, d) for p in SHORT[step.name] for d in step.damages_of(p)
+                  if d.name in SHORT_DAMAGES or d.name in SHORT_EXTRA.get((step.name, p), ())]
     cases = [Case(step, p, d, reference=a, expected=not full and expected_failure(step, p, d))
              for p, d in chosen if matches(only, step, p, d) and applies(d, state, p)]
     return state, cases

@@ -49,16 +49,33 @@ class Damages(unittest.TestCase):
                 self.assertEqual(damaged[24:30], digits)
                 self.assertEqual(damaged[:16] + damaged[32:], self.index[:16] + self.index[32:])
 
-    def test_a_flip_lands_in_the_record_numbers_digits(self):
+    def test_a_flip_lands_in_the_record_numbers_digits_or_the_middle_of_a_text(self):
         damaged = self.make("byte set to 00", "ZKR04001.IDX", self.index)
         self.assertEqual(damaged, self.index[:26] + b"\x00" + self.index[27:])
+        self.assertEqual(self.make("byte set to FF", "COMMIT.JNL", b"RENAME"), b"REN\xffME")
+        # A temporary has its file's layout.
+        self.assertEqual(self.make("byte set to FF", "ZKR04001.IDX.NEW", self.index)[26], 0xFF)
 
     def test_counts_are_mbf_singles_of_the_record_named(self):
         counts = bytes(75) * 3
-        damaged = self.make("count -1 in record 2", "EOD04.DAT", counts)
-        self.assertEqual(damaged[75:79], bytes([0, 0, 0x80, 0x81]))
-        self.assertEqual(damaged[:75] + damaged[79:], bytes(221))
-        self.assertIsNone(self.make("count -1 in record 3", "EODH04.DAT", bytes(75)))
+        damaged = self.make("count -1 at record 2 value 3", "EOD04.DAT", counts)
+        self.assertEqual(damaged[83:87], bytes([0, 0, 0x80, 0x81]))
+        self.assertEqual(damaged[:83] + damaged[87:], bytes(221))
+        damaged = self.make("count 1e9 at record 1 value 6", "EODH04.DAT", bytes(75))
+        self.assertEqual(damaged[20:24], campaign.mbf_single(1e9))
+        self.assertIsNone(self.make("count -1 at record 3 value 1", "EODH04.DAT", bytes(75)))
+        self.assertIsNone(self.make("count -1 at record 3 value 1", "ZKR04001.DAT", self.incidents))
+
+    def test_a_sort_request_and_a_journal_that_name_other_files(self):
+        request = b"CALLLIST  0ZKR04001.RDX  " + campaign.mbf_single(18) + b" " * 21
+        damaged = self.make("sort request: the data file, length 1", "ZKSORTK.DAT", request)
+        self.assertEqual(damaged, request.replace(b"ZKR04001.RDX", b"ZKR04001.DAT").replace(
+            campaign.mbf_single(18), campaign.mbf_single(1)))
+        self.assertEqual(self.make("count -1 at the sort record length", "ZKSORTK.DAT", request)[25:29],
+                         bytes([0, 0, 0x80, 0x81]))
+        journal = b"FIREDESK COMMIT JOURNAL\nSTEP s\nRENAME EOD04.DAT.NEW EOD04.DAT\nEND 1\n"
+        self.assertEqual(self.make("journal renames FDMAST.DAT", "COMMIT.JNL", journal),
+                         journal.replace(b"EOD04.DAT.NEW", b"FDMAST.DAT"))
 
     def test_piece_headers_change_and_their_records_skip_the_header(self):
         header = campaign.mbf_single(122286) + campaign.mbf_single(1) + campaign.mbf_single(-1)
@@ -76,6 +93,7 @@ class Damages(unittest.TestCase):
             ("two records swapped", "ZKR04001.DAT", b"a" * 900),
             ("entry past the end", "ZKR04001.DAT", self.incidents),
             ("byte set to 00", "EOD04.DAT", bytes(75)),
+            ("byte set to 00", "TESTDATE.DAT", b"\x00"),
             ("record zeroed", "TESTDATE.DAT", b'"03","31","86"\r\n'),
             ("cut by a byte", "ZKR04004.DAT", b""),
         ]
@@ -124,7 +142,10 @@ class Tables(unittest.TestCase):
         self.assertLessEqual(set(campaign.SHORT_DAMAGES), campaign.DAMAGE_NAMES)
         for (step, path), damages in campaign.EXPECTED_FAILURES.items():
             self.assertIn(path, campaign.SHORT[step])
-            self.assertLessEqual(damages, set(campaign.SHORT_DAMAGES))
+            self.assertLessEqual(damages, set(campaign.SHORT_DAMAGES) | campaign.SHORT_EXTRA.get((step, path), set()))
+        for (step, path), damages in campaign.SHORT_EXTRA.items():
+            self.assertIn(path, campaign.SHORT[step])
+            self.assertLessEqual(damages, campaign.DAMAGE_NAMES)
 
     def test_every_step_folder_has_its_keys_or_args(self):
         for step in campaign.STEPS:
