@@ -1,5 +1,7 @@
 #include "reports/calllist.h"
 
+#include <filesystem>
+
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
 #include "foundation/record_image.h"
@@ -11,6 +13,7 @@
 #include "records/report_indexes.h"
 #include "records/working_file_images.h"
 #include "reports/incident_list.h"
+#include "reports/incident_list_check.h"
 
 namespace firedesk {
 
@@ -34,12 +37,21 @@ bool print_another_report(Console& console) {
   return enter_yes_no(console, 12, 55) == 'Y';
 }
 
+// The sorted index, checked against the incidents and the range it was
+// built for; opening it never creates a missing one.
+RecordImage checked_list_index(ProgramContext& context, const RecordImage& incidents, const ReportDateRange& range) {
+  const std::filesystem::path path = context.data_file(INCIDENT_LIST_INDEX_FILE);
+  RecordFile index = RecordFile::open_existing(path, INCIDENT_LIST_INDEX_RECORD_LENGTH);
+  RecordImage image = RecordImage::read(index);
+  check_incident_list_index(image, std::filesystem::file_size(path), incidents, checked_report_dates(range));
+  return image;
+}
+
 // Every run of the list, until the operator wants no more.
-void print_runs(ProgramContext& context, IncidentList& list, const RecordImage& incidents) {
-  RecordFile index(context.data_file(INCIDENT_LIST_INDEX_FILE), INCIDENT_LIST_INDEX_RECORD_LENGTH);
+void print_runs(ProgramContext& context, IncidentList& list, const RecordImage& index, const RecordImage& incidents) {
   do {
     show_please_wait(context.console);
-    list.print_run(RecordImage::read(index), incidents);
+    list.print_run(index, incidents);
   } while (print_another_report(context.console));
 }
 
@@ -53,8 +65,9 @@ NextProgram run_calllist(ProgramContext& context) {
       context.data_directory, decode_entry_counts(read_installed_entry_counts(context.data_directory)));
   CodeDescriptionTable codes = open_code_descriptions(context.data_directory);
   const ReportDateRange range = take_report_date_range(context.data_directory);
+  const RecordImage index = checked_list_index(context, files.incidents.records, range);
   IncidentList list(context.printer, range, codes);
-  print_runs(context, list, files.incidents.records);
+  print_runs(context, list, index, files.incidents.records);
   list.end_list();
   // The date range goes only once the list is done, so that a list that
   // fails on the way (an index entry that names no incident, a full disk

@@ -9,8 +9,7 @@
 
 namespace firedesk {
 
-ReplacementFile prepare_incident_list_index(const std::filesystem::path& data_directory, const RecordImage& incidents,
-                                            int from_date, int thru_date) {
+std::string incident_list_entries(const RecordImage& incidents, int from_date, int thru_date) {
   std::string entries;
   IncidentMasterRecord incident;
   for (std::uint32_t record_number = 1; record_number <= incidents.record_count(); ++record_number) {
@@ -23,7 +22,12 @@ ReplacementFile prepare_incident_list_index(const std::filesystem::path& data_di
         incident_list_key(incident.incident_year, incident.incident_month, incident.incident_day, incident.alarm_time),
         record_number, INCIDENT_LIST_KEY_LENGTH);
   }
+  return entries;
+}
 
+ReplacementFile prepare_incident_list_index(const std::filesystem::path& data_directory, const RecordImage& incidents,
+                                            int from_date, int thru_date) {
+  const std::string entries = incident_list_entries(incidents, from_date, thru_date);
   ReplacementFile index(data_file_path(data_directory, INCIDENT_LIST_INDEX_FILE), INCIDENT_LIST_INDEX_RECORD_LENGTH);
   index.file().append_records(entries);
   index.flush();

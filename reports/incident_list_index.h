@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "foundation/record_image.h"
 #include "foundation/replacement_file.h"
@@ -20,6 +21,9 @@ namespace firedesk {
 // entries written.
 std::uint32_t build_incident_list_index(const std::filesystem::path& data_directory, const RecordImage& incidents,
                                         int from_date, int thru_date);
+
+// The entries of that index, unsorted, one after another.
+std::string incident_list_entries(const RecordImage& incidents, int from_date, int thru_date);
 
 // The same index written in full and flushed but not yet in place, for a
 // step that puts it in place together with the files that go with it

@@ -28,6 +28,7 @@
 #include "utilities/nfirs_transfer_file.h"
 #include "utilities/toolmenu_screens.h"
 #include "utilities/transfer_index.h"
+#include "utilities/transfer_line_check.h"
 
 namespace firedesk {
 namespace {
@@ -59,7 +60,10 @@ void show_id_cannot_name_file_screen(Console& console) {
 std::optional<RecordFile> open_transfer_lines(ProgramContext& context) {
   const std::filesystem::path path = context.data_file(TRANSFER_LINE_FILE);
   std::optional<RecordFile> lines(std::in_place, path, TRANSFER_LINE_RECORD_LENGTH);
-  if (lines->record_count() > 0) return lines;
+  if (lines->record_count() > 0) {
+    check_transfer_lines(RecordImage::read(*lines), std::filesystem::file_size(path));
+    return lines;
+  }
   lines.reset();
   remove_file(path);
   show_not_run_screen(context.console);
@@ -188,29 +192,31 @@ bool change_diskettes(Console& console, DisketteFile& file) {
 // The order of the lines: the record numbers that the entries of the index
 // (built by the first run, sorted by ZKSORT) name, checked against the lines
 // before anything goes to a diskette.
-std::vector<std::uint32_t> sorted_line_numbers(ProgramContext& context, const RecordFile& lines) {
+std::vector<std::uint32_t> sorted_line_numbers(ProgramContext& context, RecordFile& lines) {
   const std::filesystem::path path = context.data_file(TRANSFER_INDEX_FILE);
-  const std::string redo = "; create the NFIRS diskette again from the month-end menu";
   std::error_code error;
-  if (!std::filesystem::exists(path, error)) throw PlatformError(path.string(), "missing" + redo);
+  if (!std::filesystem::exists(path, error)) {
+    throw PlatformError(path.string(), "missing; create the NFIRS diskette again from the month-end menu");
+  }
   RecordFile index(path, TRANSFER_INDEX_RECORD_LENGTH);
-  const std::uint32_t line_count = lines.record_count();
-  if (index.record_count() != line_count) {
-    throw PlatformError(path.string(), "holds " + std::to_string(index.record_count()) + " entries for " +
-                                           std::to_string(line_count) + " transfer lines" + redo);
-  }
-  std::vector<std::uint32_t> numbers;
-  numbers.reserve(line_count);
-  for (std::uint32_t i = 1; i <= line_count; ++i) {
-    const IndexEntry entry = decode_index_entry(index.read_required(i), TRANSFER_SORT_KEY_LENGTH);
-    if (entry.record_number == 0 || entry.record_number > line_count) {
-      throw PlatformError(path.string() + " entry " + std::to_string(i),
-                          "names line " + std::to_string(entry.record_number) + " of " + lines.path().string() +
-                              ", which holds " + std::to_string(line_count) + " lines" + redo);
-    }
-    numbers.push_back(entry.record_number);
-  }
-  return numbers;
+  return checked_transfer_order(RecordImage::read(index), std::filesystem::file_size(path), RecordImage::read(lines));
+}
+
+// The second run finds the lines gone while the index of the first run
+// still lists some: the lines were lost after the index was built, which
+// the not-run screen would pass over in silence, deleting the empty file.
+void refuse_index_without_lines(ProgramContext& context) {
+  const std::filesystem::path index = context.data_file(TRANSFER_INDEX_FILE);
+  const std::filesystem::path lines = context.data_file(TRANSFER_LINE_FILE);
+  std::error_code error;
+  const std::uintmax_t index_length = std::filesystem::file_size(index, error);
+  if (error || index_length < TRANSFER_INDEX_RECORD_LENGTH) return;
+  const std::uintmax_t lines_length = std::filesystem::file_size(lines, error);
+  if (!error && lines_length >= TRANSFER_LINE_RECORD_LENGTH) return;
+  throw PlatformError(lines.string(), std::string(error ? "missing" : "holds no whole line") + ", but " +
+                                          index.filename().string() + " lists " +
+                                          std::to_string(index_length / TRANSFER_INDEX_RECORD_LENGTH) +
+                                          " lines of it; run the month-end edit list again");
 }
 
 void show_function_complete(Console& console, int reports_transferred) {
@@ -274,6 +280,7 @@ void continue_nfirs_diskette(ProgramContext& context, RecordFile& fdmast) {
   ReportCounter counter;
   {
     screen.clear();
+    refuse_index_without_lines(context);
     std::optional<RecordFile> lines = open_transfer_lines(context);
     if (!lines) return;
     const std::optional<std::string> file_name = transfer_file_name(console, fdmast, *lines);

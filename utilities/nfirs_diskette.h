@@ -43,8 +43,13 @@ std::optional<NextProgram> start_nfirs_diskette(ProgramContext& context, RecordF
 // diskette's file again, F1 returns to the month-end menu as F1 at the drive
 // prompt does, leaving ZKR04901.RDX for the next transfer (a diskette already
 // done keeps its file). An index that does not match the lines (a missing
-// ZKR04901.RDX, another number of entries, an entry naming no line) is a
-// PlatformError, before anything is written.
+// ZKR04901.RDX, another number of entries, an entry naming no line or a line
+// of another key, entries out of order or naming a line twice), and lines
+// gone while the index lists some, are a PlatformError, before anything is
+// written.
+//
+// In both runs the lines are checked first (check_transfer_lines): damaged
+// lines are a PlatformError before any file is written.
 void continue_nfirs_diskette(ProgramContext& context, RecordFile& fdmast);
 
 }  // namespace firedesk

@@ -25,7 +25,7 @@ new_month() {
   rm -rf "$work/data" "$work/good"
   mkdir -p "$work/data" "$work/good"
   (cd "$work/data" && "$firedesk" init --id 12345 --name "SPRINGFIELD FIRE DEPT" > /dev/null &&
-    printf '%02d12345%08d03%-63s  ' 20 860402 'SECOND REPORT, KIND 20' 10 860402 'SECOND REPORT, KIND 10' \
+    printf '%02d12345%08d03%-63s  ' 10 860402 'SECOND REPORT, KIND 10' 20 860402 'SECOND REPORT, KIND 20' \
       10 860401 'FIRST REPORT' > ZKR04901.DAT) || { echo "FAIL: the month cannot be made" >&2; exit 1; }
 }
 
