@@ -424,9 +424,6 @@ EXPECTED_FAILURES = {
     ("HISTLOAD", "disk2/HST04003.DAT"): {"cut by a byte", "record zeroed"},
     ("HISTLOAD", "disk2/EODH04.DAT"): {"record zeroed"},
     ("HISTPRNT", "EODH04.DAT"): {"record zeroed"},
-    # DELREPRT runs no working-file check, and finds a directory only at its rename.
-    ("DELREPRT", "ZKR04001.DAT"): {"removed", "cut by a byte", "record zeroed"},
-    ("DELREPRT", "ZKR04002.IDX"): {"directory in its place"},
     # The summary files and the code descriptions are used unchecked.
     ("MONSUMRY", "ZKR04008.DAT"): {"cut by a byte", "record zeroed"},
     ("MONSUMRY", "ZKR06001.DAT"): {"removed"},
@@ -434,8 +431,6 @@ EXPECTED_FAILURES = {
     ("SUMUPDAT", "ZKR04010.DAT"): {"removed", "cut by a byte", "record zeroed", "directory in its place"},
     ("SUMUPDAT", "ZKR04007.DAT"): {"directory in its place"},
     ("NFIRS diskette", "ZKR04901.DAT"): {"cut by a byte", "record zeroed"},
-    ("YTDPURGE", "HSTY4001.DAT"): {"removed", "cut by a byte"},
-    ("YTDPURGE", "HSTY4002.IDX"): {"directory in its place"},
     # A sort request and a journal are carried out whatever they name; a
     # commit meets a directory only at its rename.
     ("ZKSORT", "ZKSORTK.DAT"): {"sort request: the data file, length 1"},
