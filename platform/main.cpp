@@ -24,6 +24,7 @@
 #include "platform/clocks.h"
 #include "platform/command_line.h"
 #include "platform/data_directory.h"
+#include "platform/data_directory_lock.h"
 #include "platform/headless_terminal.h"
 #include "platform/interrupted_step.h"
 #include "platform/key_check.h"
@@ -186,8 +187,10 @@ int run_data_tool(const CommandLine& command, const std::filesystem::path& data_
     const std::function<std::string()> work = tool_work(command, data_directory);
     if (!work) return report("there is no tool " + command.tool, EXIT_USAGE);
     // Export only reads the data directory; it refuses a step left
-    // interrupted rather than finish it.
+    // interrupted rather than finish it, and reads beside other readers.
     const bool finishes_steps = command.tool != "export";
+    const DirectoryLock lock =
+        lock_data_directory(data_directory, finishes_steps ? LockMode::exclusive : LockMode::shared);
     if (command.tool != "init") {
       if (const std::optional<std::string> refusal = missing_installation(command, data_directory, finishes_steps)) {
         return report(*refusal, EXIT_PLATFORM_ERROR);
@@ -236,14 +239,21 @@ int main_with(const std::vector<std::string>& arguments) {
 
   Drives drives = drives_from_settings(data_directory);
   try {
-    if (command.action == CommandLine::Action::run_program) {
+    // The key check (the one tool that comes this far) shows the terminal's
+    // keys and touches no data file: it takes no lock, so it runs beside the
+    // suite, and leaves an interrupted step to the next run that holds one.
+    const bool suite_starts = command.action == CommandLine::Action::run_program;
+    DirectoryLock lock;
+    if (suite_starts) {
+      lock = lock_data_directory(data_directory, LockMode::exclusive);
       if (const std::optional<std::string> refusal = missing_installation(command, data_directory, true)) {
         return report(*refusal, EXIT_PLATFORM_ERROR);
       }
+      const bool zksort_starts = command.program == "ZKSORT";
+      finish_interrupted_step(data_directory, drives,
+                              zksort_starts ? InterruptedSort::left_to_zksort : InterruptedSort::sorted_again,
+                              std::cerr);
     }
-    const bool zksort_starts = command.action == CommandLine::Action::run_program && command.program == "ZKSORT";
-    finish_interrupted_step(data_directory, drives,
-                            zksort_starts ? InterruptedSort::left_to_zksort : InterruptedSort::sorted_again, std::cerr);
     run(command, std::move(keys), drives, data_directory);
     return EXIT_LEFT_SUITE;
   } catch (const KeyScriptExhausted& error) {
