@@ -2,7 +2,8 @@
 # export_during_sample.sh FIREDESK
 #
 # Exports run again and again while `firedesk sample` adds a month: each one
-# either is refused with the line that names the sample run (exit 1, no
+# either is refused with the line that names the sample run (or says it
+# has just ended, when it ends between the refusal and the look-up: exit 1, no
 # database written) or holds the incidents of before the month or of after
 # it, never a count between; an export once the sample has ended holds the
 # month.
@@ -33,7 +34,8 @@ inode=$(stat -c %i "$work/data")
 while kill -0 "$sample" 2> /dev/null && ! grep -Eq "FLOCK +ADVISORY +WRITE +$sample +[0-9a-f]+:[0-9a-f]+:$inode " /proc/locks; do
   sleep 0.01
 done
-refusal="^firedesk: export: the data directory $data is in use by process $sample \(firedesk sample --month 04/86 --incidents 9999, user [^,]+, since [^)]+\); try again when it has finished$"
+# The sample may end between a refusal and the look-up of its holder.
+refusal="^firedesk: export: the data directory $data is in use by (process $sample \(firedesk sample --month 04/86 --incidents 9999, user [^,]+, since [^)]+\)|a process that cannot be named \(.*\)); try again when it has finished$"
 runs=0 refused=0
 while kill -0 "$sample" 2> /dev/null; do
   runs=$((runs + 1))

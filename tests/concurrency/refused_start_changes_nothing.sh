@@ -30,9 +30,10 @@ time.sleep(600)
 PY
 # hold DIR: the holder started in DIR, its pid in $holder once it holds.
 hold() {
+  rm -f "$work/holding"
   (cd "$1" && exec python3 "$work/hold.py") > "$work/holding" 2> /dev/null < /dev/null &
   holder=$!
-  while [ "$(cat "$work/holding")" != locked ]; do
+  while [ "$(cat "$work/holding" 2> /dev/null)" != locked ]; do
     kill -0 "$holder" 2> /dev/null || { echo "FAIL: the holder cannot lock $1" >&2; exit 1; }
     sleep 0.05
   done
