@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <string>
 
+#include "foundation/drive_lock.h"
 #include "foundation/screen_waits.h"
 
 namespace firedesk {
@@ -38,6 +39,7 @@ std::string diskette_fault_reason(DisketteFault fault, const Drives& drives, cha
   // The drive is looked at after the failure: a stick pulled out in the
   // middle of a write fails with whatever the system said then.
   if (!drives.is_ready(drive)) return drive_not_ready_reason(drive);
+  if (const auto* in_use = dynamic_cast<const DriveInUse*>(&error)) return in_use->reason();
   if (fault == DisketteFault::cannot_write) {
     if (const auto* platform_error = dynamic_cast<const PlatformError*>(&error)) {
       const int number = platform_error->error_number();

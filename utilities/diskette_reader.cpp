@@ -44,6 +44,9 @@ std::optional<std::string> DisketteSet::read_piece(std::string_view diskette_nam
     return std::nullopt;
   }
   try {
+    // Each piece is read whole, while no other run writes the diskette.
+    DriveLock piece_lock;
+    piece_lock.hold(context_.drives, drive_, context_.data_directory, LockMode::shared);
     const std::filesystem::path file = context_.drives.file(drive_, diskette_name);
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return std::string();

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/drive_lock.h"
 #include "foundation/program.h"
 #include "foundation/replacement_file.h"
 #include "foundation/screen_table.h"
@@ -165,6 +166,9 @@ class DisketteSet {
                                 int expected_number, std::string& piece);
 
   ProgramContext& context_;
+  // A writing run holds the diskette in the drive from its first piece on,
+  // letting go only while the operator changes diskettes.
+  DriveLock drive_lock_;
   char drive_ = 0;
   bool drive_known_ = false;
   float capacity_thousands_ = 1;

@@ -1,11 +1,13 @@
 #include "utilities/diskette_set.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/directory_lock.h"
 #include "foundation/function_keys.h"
 #include "platform/headless_terminal.h"
 #include "tests/support/program_run.h"
@@ -206,6 +208,65 @@ std::string write_set(const TempDirectory& dir, int count, double date = SET_DAT
                                    source.substr(static_cast<std::size_t>(piece) * 500, 500));
   }
   return source;
+}
+
+// Whether another run could take the diskette now: a second lock of this
+// process is kept apart as another process's is.
+bool lockable(const std::filesystem::path& diskette) {
+  DirectoryLock other;
+  return !other.try_acquire(diskette, LockMode::exclusive);
+}
+
+TEST(DisketteWriter, ADisketteHeldByAnotherRunIsReportedAsInUseAndTheRunHoldsItsOwn) {
+  // Another run holds d1: the fault screen names it; d2 goes in.
+  DisketteRig rig("<DISK A=d2><ENTER>");
+  DirectoryLock other_run;
+  ASSERT_FALSE(other_run.try_acquire(rig.dir / "d1", LockMode::shared));
+  rig.set->set_capacity(1);
+  const std::string source = records(3);
+  ASSERT_EQ(rig.write("F.BUP", source).outcome, CopyOutcome::copied);
+  EXPECT_TRUE(std::filesystem::is_empty(rig.dir / "d1"));
+  EXPECT_EQ(read_file(rig.dir / "d2" / "F.BUP"), header(1, true, 0) + source);
+  expect_in_order(rig.screens(), {"DISKETTE CANNOT BE WRITTEN", "DRIVE A IS IN USE BY PROCESS " + std::to_string(getpid()),
+                                  "INSERT ANOTHER DISKETTE AND PRESS 'ENTER' WHEN READY"});
+  // The run keeps its diskette until it ends.
+  EXPECT_FALSE(lockable(rig.dir / "d2"));
+  ASSERT_EQ(rig.set->write_plain_file("EODH04.DAT", "E"), CopyOutcome::copied);
+  rig.set.reset();
+  EXPECT_TRUE(lockable(rig.dir / "d2"));
+}
+
+TEST(DisketteWriter, ADriveSetToTheDataDirectoryIsNotRefusedByTheRunsOwnLock) {
+  TempDirectory unused;
+  DisketteRig rig("", unused.path());
+  rig.drives.insert('A', rig.dir.path());
+  DirectoryLock run_lock;
+  ASSERT_FALSE(run_lock.try_acquire(rig.dir.path(), LockMode::exclusive));
+  rig.set->set_capacity(1);
+  write_file(rig.dir / "SOURCE", records(2));
+  ASSERT_EQ(rig.set->write_file(rig.dir / "SOURCE", RECORD_LENGTH, "F.BUP", {}).outcome, CopyOutcome::copied);
+  EXPECT_EQ(read_file(rig.dir / "F.BUP"), header(1, true, 0) + records(2));
+  bool confirmation_due = false;
+  EXPECT_EQ(rig.read("F.BUP", confirmation_due).outcome, CopyOutcome::copied);
+}
+
+TEST(DisketteWriter, ThePreviousDisketteIsLetGoWhenTheNextIsAskedFor) {
+  DisketteRig rig("<DISK A=d2><ENTER>");
+  rig.set->set_capacity(1);
+  ASSERT_EQ(rig.write("F.BUP", records(8)).outcome, CopyOutcome::copied);
+  EXPECT_TRUE(lockable(rig.dir / "d1"));
+  EXPECT_FALSE(lockable(rig.dir / "d2"));
+}
+
+TEST(DisketteReader, ADisketteBeingWrittenByAnotherRunIsReportedAsInUse) {
+  DisketteRig rig("<F1>");
+  write_set(rig.dir, 3);
+  DirectoryLock writing_run;
+  ASSERT_FALSE(writing_run.try_acquire(rig.dir / "d1", LockMode::exclusive));
+  bool confirmation_due = false;
+  EXPECT_EQ(rig.read("F.BUP", confirmation_due).outcome, CopyOutcome::abandoned);
+  expect_in_order(rig.screens(), {"DISKETTE CANNOT BE READ", "DRIVE A IS IN USE BY PROCESS " + std::to_string(getpid())});
+  EXPECT_FALSE(std::filesystem::exists(rig.dir / "OUT.F.BUP"));
 }
 
 TEST(DisketteReader, AFileComesBackFromItsPiecesAfterTheConfirmation) {

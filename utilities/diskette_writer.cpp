@@ -78,6 +78,7 @@ void DisketteSet::show_record_count(std::uint32_t count) {
 }
 
 void DisketteSet::ask_for_next_diskette_to_write() {
+  drive_lock_.release();
   Screen& screen = context_.console.screen();
   screen.clear();
   screen.write_at(12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY");
@@ -101,6 +102,7 @@ WriteResult DisketteSet::write_file(const std::filesystem::path& source, std::si
     bool source_ended = false;
     try {
       if (!context_.drives.is_ready(drive_)) throw PlatformError("drive", drive_not_ready_reason(drive_));
+      drive_lock_.hold(context_.drives, drive_, context_.data_directory, LockMode::exclusive);
       PieceWriter piece(context_.drives.file(drive_, diskette_name), record_length, header);
       remaining_capacity_ -= length;
       while (!source_ended && remaining_capacity_ - BATCH_SIZE * length > 0) {
@@ -119,6 +121,7 @@ WriteResult DisketteSet::write_file(const std::filesystem::path& source, std::si
       piece.finish(source_ended);
     } catch (const PlatformError& error) {
       remaining_capacity_ = remaining_at_start;
+      drive_lock_.release();
       if (!ask_after_diskette_fault(
               context_.console, DisketteFault::cannot_write,
               diskette_fault_reason(DisketteFault::cannot_write, context_.drives, drive_, error))) {
@@ -156,12 +159,14 @@ CopyOutcome DisketteSet::write_plain_file(std::string_view diskette_name, std::s
     }
     try {
       if (!context_.drives.is_ready(drive_)) throw PlatformError("drive", drive_not_ready_reason(drive_));
+      drive_lock_.hold(context_.drives, drive_, context_.data_directory, LockMode::exclusive);
       ReplacementFile file(context_.drives.file(drive_, diskette_name), 1);
       file.file().append_records(bytes);
       file.commit();
       remaining_capacity_ -= length;
       return CopyOutcome::copied;
     } catch (const PlatformError& error) {
+      drive_lock_.release();
       if (!ask_after_diskette_fault(
               context_.console, DisketteFault::cannot_write,
               diskette_fault_reason(DisketteFault::cannot_write, context_.drives, drive_, error))) {

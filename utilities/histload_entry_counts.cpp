@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "foundation/drive_lock.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
 #include "foundation/screen_waits.h"
@@ -22,8 +23,9 @@ struct DisketteCounts {
 };
 
 // Reads without opening the file for writing: a write-protected diskette
-// still reads, and a missing file is never created on it.
-DisketteCounts read_diskette_counts(const Drives& drives, char drive) {
+// still reads, and a missing file is never created on it. Read while no
+// other run writes the diskette.
+DisketteCounts read_diskette_counts(const Drives& drives, char drive, const std::filesystem::path& data_directory) {
   DisketteCounts counts;
   if (!drives.is_ready(drive)) {
     counts.found = DisketteCounts::Found::unreadable;
@@ -31,6 +33,8 @@ DisketteCounts read_diskette_counts(const Drives& drives, char drive) {
     return counts;
   }
   try {
+    DriveLock lock;
+    lock.hold(drives, drive, data_directory, LockMode::shared);
     std::optional<ReadableFile> file = ReadableFile::open_if_present(drives.file(drive, EODH04_FILE));
     if (!file) return counts;
     std::string record(ENTRY_COUNTS_RECORD_LENGTH, '\0');
@@ -68,7 +72,7 @@ bool ask_for_last_diskette(Console& console) {
 
 std::optional<ReplacementFile> read_history_entry_counts(ProgramContext& context, char drive) {
   for (;;) {
-    const DisketteCounts counts = read_diskette_counts(context.drives, drive);
+    const DisketteCounts counts = read_diskette_counts(context.drives, drive, context.data_directory);
     switch (counts.found) {
       case DisketteCounts::Found::record: {
         ReplacementFile restored(context.data_file(EODH04_FILE), ENTRY_COUNTS_RECORD_LENGTH,

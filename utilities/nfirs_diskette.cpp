@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/commit_journal.h"
+#include "foundation/drive_lock.h"
 #include "foundation/drives.h"
 #include "foundation/function_keys.h"
 #include "foundation/index_file.h"
@@ -117,7 +118,8 @@ std::optional<char> ask_for_drive(Console& console) {
 // a diskette that cannot be written is the diskette fault screen: Enter
 // writes the whole file again to the diskette then in the drive, F1
 // abandons the transfer (false) as F1 at the drive prompt does, with the
-// index left for the next one.
+// index left for the next one. The diskette is held against other runs from
+// the first look at it until the operator is asked for the next one.
 class DisketteFile {
  public:
   DisketteFile(ProgramContext& context, char drive, std::string name)
@@ -134,8 +136,13 @@ class DisketteFile {
   // Writes the file of the lines collected onto the diskette in the drive.
   bool write() {
     return retry_diskette_step(context_.console, context_.drives, drive_, DisketteFault::cannot_write,
-                               [&] { write_transfer_file(context_.drives.file(drive_, name_), contents_); });
+                               [&] {
+                                 hold_drive();
+                                 write_transfer_file(context_.drives.file(drive_, name_), contents_);
+                               });
   }
+  // Lets go of the diskette while the operator changes it.
+  void release_drive() { drive_lock_.release(); }
   // Starts the next file, for the next diskette.
   void start_next() {
     contents_.clear();
@@ -148,6 +155,7 @@ class DisketteFile {
   std::optional<bool> drive_holds_transfer_file() const {
     bool holds = false;
     const bool looked = retry_diskette_step(context_.console, context_.drives, drive_, DisketteFault::cannot_read, [&] {
+      hold_drive();
       std::error_code error;
       const std::uintmax_t size = std::filesystem::file_size(context_.drives.file(drive_, name_), error);
       holds = !error && size > 0;
@@ -157,11 +165,14 @@ class DisketteFile {
   }
 
  private:
+  void hold_drive() const { drive_lock_.hold(context_.drives, drive_, context_.data_directory, LockMode::exclusive); }
+
   ProgramContext& context_;
   char drive_;
   std::string name_;
   std::string contents_;
   std::uint32_t lines_ = 0;
+  mutable DriveLock drive_lock_;
 };
 
 // The full diskette written and another, blank one in its place; false
@@ -169,6 +180,7 @@ class DisketteFile {
 bool change_diskettes(Console& console, DisketteFile& file) {
   Screen& screen = console.screen();
   if (!file.write()) return false;
+  file.release_drive();
   screen.clear();
   screen.write_at(7, 35, "DISKETTE FULL");
   screen.write_at(9, 22, "REMOVE DISKETTE AND INSERT ANOTHER");
@@ -178,6 +190,7 @@ bool change_diskettes(Console& console, DisketteFile& file) {
     const std::optional<bool> holds_file = file.drive_holds_transfer_file();
     if (!holds_file) return false;
     if (!*holds_file) break;
+    file.release_drive();
     screen.clear();
     screen.write_at(7, 31, "THIS IS NOT A BLANK DISKETTE");
     screen.write_at(8, 31, "REMOVE DISKETTE AND INSERT ANOTHER");

@@ -1,6 +1,7 @@
 #include "utilities/nfirs_diskette.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <numeric>
 #include <random>
 
+#include "foundation/directory_lock.h"
 #include "foundation/platform_error.h"
 #include "foundation/sort_handoff.h"
 #include "platform/headless_terminal.h"
@@ -232,6 +234,25 @@ TEST(NfirsDiskette, ADriveThatIsNotReadyIsAskedForAgainOrAbandoned) {
     }
     EXPECT_TRUE(rig.terminal->script_finished());
   }
+}
+
+TEST(NfirsDiskette, ADisketteHeldByAnotherRunIsNamedAndF1LeavesItAlone) {
+  const Lines lines = month_of_lines(10);
+  NfirsRig rig(lines.records, "<ENTER>AY<ENTER><F1>");
+  // Another installation's run holds the diskette in drive A.
+  DirectoryLock other_run;
+  ASSERT_FALSE(other_run.try_acquire(rig.dir / "disk1", LockMode::shared));
+  TempDirectory screens;
+  rig.terminal->write_screens_to(screens / "screens.txt");
+  ASSERT_EQ(rig.first_run(), hand_over("ZKSORT"));
+  rig.sort();
+  const testing::DirectorySnapshot before = data_files(rig.dir.path());
+  rig.second_run();
+  const std::string shown = read_file(screens / "screens.txt");
+  EXPECT_NE(shown.find("DRIVE A IS IN USE BY PROCESS " + std::to_string(getpid())), std::string::npos);
+  EXPECT_EQ(data_files(rig.dir.path()), before);
+  EXPECT_FALSE(std::filesystem::exists(rig.dir / "disk1" / "12345MAR.TRN"));
+  EXPECT_TRUE(rig.terminal->script_finished());
 }
 
 TEST(NfirsDiskette, AWriteProtectedDisketteIsNamedAndAnotherTakesTheFile) {
