@@ -7,7 +7,10 @@
 #   - after each run the terminal is back in its own modes (icanon, echo);
 #   - a 70 x 20 terminal is refused with one clear line on stderr, status 1;
 #   - a terminal made too small meanwhile shows a notice and comes back;
-#   - SIGTERM ends the run with the terminal restored.
+#   - SIGTERM ends the run with the terminal restored;
+#   - a second firedesk on the data directory of one that runs is refused
+#     before it paints anything, with one line naming the first, status 1
+#     and the terminal restored, while the key check still runs beside it.
 #
 # usage: ncurses_in_tmux.sh FIREDESK_BINARY
 set -euo pipefail
@@ -209,5 +212,26 @@ wait_for_file resize "$WORK/resize.pid"
 kill -TERM "$(<"$WORK/resize.pid")"
 expect_status resize 143
 expect_restored resize
+
+# --- two terminals on one data directory ----------------------------------------
+start first 80 25
+wait_for_text first "1 - INCIDENT REPORTS"
+wait_for_file first "$WORK/first.pid"
+start second 80 25
+expect_status second 1
+expect_restored second
+[[ "$(capture second)" != *ZKS000* ]] || fail "the second run painted a screen" second
+message=$(<"$WORK/second.err")
+[[ $(wc -l <"$WORK/second.err") -eq 1 ]] || fail "stderr should be one line: $message" second
+expected="firedesk: the data directory $(cd "$DATA" && pwd) is in use by process $(<"$WORK/first.pid") (firedesk, user "
+[[ "$message" == "$expected"*"; try again when it has finished" ]] ||
+  fail "the refusal does not name the first run: $message" second
+start beside 80 25 keys
+wait_for_text beside "KEYS READ: 0"
+tm send-keys -t beside F1
+expect_status beside 0
+tm send-keys -t first F1
+expect_status first 0
+expect_restored first
 
 echo "PASS: the real terminal in tmux"
