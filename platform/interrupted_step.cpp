@@ -1,6 +1,7 @@
 #include "platform/interrupted_step.h"
 
 #include "foundation/commit_journal.h"
+#include "foundation/drive_lock.h"
 #include "foundation/escaped_text.h"
 #include "foundation/platform_error.h"
 #include "platform/zksort.h"
@@ -19,8 +20,12 @@ void finish_interrupted_step(const std::filesystem::path& data_directory, const 
     if (!drives.is_ready(letter)) continue;
     // A diskette that cannot be cleaned (write-protected, unreadable) keeps
     // its temporaries for a later start: no program reads them, and the
-    // suite starts whatever diskette is in a drive.
+    // suite starts whatever diskette is in a drive. On a diskette that
+    // another run holds (another installation naming the same drive), the
+    // temporaries are that run's pieces in the making, and stay.
     try {
+      DriveLock drive_lock;
+      drive_lock.hold(drives, letter, data_directory, LockMode::exclusive);
       remove_leftover_replacements(drives.directory(letter));
     } catch (const PlatformError& error) {
       notes << "firedesk: drive " << letter << ": the temporaries of a stopped run are left on the diskette ("

@@ -1,9 +1,11 @@
 #include "platform/interrupted_step.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sstream>
 
+#include "foundation/directory_lock.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/temp_directory.h"
 
@@ -34,6 +36,32 @@ TEST(InterruptedStep, AWriteProtectedDisketteKeepsItsTemporariesAndTheSuiteStart
             std::string::npos)
       << notes.str();
   EXPECT_NE(notes.str().find("Read-only file system"), std::string::npos) << notes.str();
+}
+
+TEST(InterruptedStep, ADisketteThatAnotherRunHoldsKeepsItsTemporaries) {
+  testing::TempDirectory data;
+  std::filesystem::create_directories(data / "A");
+  write_file(data / "A" / "HST04001.DAT.NEW", "another installation's piece in the making");
+  Drives drives;
+  drives.insert('A', data / "A");
+  DirectoryLock other_run;
+  ASSERT_FALSE(other_run.try_acquire(data / "A", LockMode::exclusive));
+
+  std::ostringstream notes;
+  finish_interrupted_step(data.path(), drives, InterruptedSort::sorted_again, notes);
+  EXPECT_TRUE(std::filesystem::exists(data / "A" / "HST04001.DAT.NEW"));
+  EXPECT_NE(notes.str().find("firedesk: drive A: the temporaries of a stopped run are left on the diskette"),
+            std::string::npos)
+      << notes.str();
+  EXPECT_NE(notes.str().find("DRIVE A IS IN USE BY PROCESS " + std::to_string(getpid())), std::string::npos)
+      << notes.str();
+
+  // Once the other run has ended, the next start cleans the diskette.
+  other_run.release();
+  std::ostringstream later;
+  finish_interrupted_step(data.path(), drives, InterruptedSort::sorted_again, later);
+  EXPECT_FALSE(std::filesystem::exists(data / "A" / "HST04001.DAT.NEW"));
+  EXPECT_EQ(later.str(), "");
 }
 
 }  // namespace
