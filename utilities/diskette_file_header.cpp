@@ -1,5 +1,7 @@
 #include "utilities/diskette_file_header.h"
 
+#include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "foundation/mbf.h"
@@ -12,7 +14,45 @@ constexpr std::size_t SET_DATE_OFFSET = 0;
 constexpr std::size_t DISKETTE_NUMBER_OFFSET = 4;
 constexpr std::size_t LAST_DISKETTE_FLAG_OFFSET = 8;
 
+// The largest set date mmddyy: December 31st, year 99.
+constexpr double LATEST_SET_DATE = 123199;
+// Beyond 2^24 an MBF single no longer holds every whole number, so the
+// writer's count of diskettes could not go on by one.
+constexpr double LARGEST_DISKETTE_NUMBER = 16777216;
+
+bool is_whole_between(double value, double low, double high) {
+  return value >= low && value <= high && value == std::floor(value);
+}
+
+// A number as the fault screen shows it: up to seven significant digits,
+// in capitals (NAN, INF, 1.5E+07).
+std::string shown_number(double value) {
+  char shown[32];
+  std::snprintf(shown, sizeof shown, "%.7G", value);
+  return shown;
+}
+
 }  // namespace
+
+std::optional<std::string> diskette_piece_problem(std::string_view piece, std::size_t record_length,
+                                                  std::string_view diskette_name) {
+  const std::string name(diskette_name);
+  if (piece.size() < record_length || piece.size() % record_length != 0) {
+    return name + " IS CUT IN A RECORD (" + std::to_string(piece.size()) + " BYTES, RECORDS OF " +
+           std::to_string(record_length) + ")";
+  }
+  const DisketteFileHeader header = decode_diskette_file_header(piece);
+  if (!is_whole_between(header.set_date, 0, LATEST_SET_DATE)) {
+    return name + " HEADER: SET DATE " + shown_number(header.set_date) + " IS NO DATE MMDDYY";
+  }
+  if (!is_whole_between(header.diskette_number, 1, LARGEST_DISKETTE_NUMBER)) {
+    return name + " HEADER: DISKETTE NUMBER " + shown_number(header.diskette_number) + " IS NO DISKETTE NUMBER";
+  }
+  if (header.last_diskette_flag != 0 && header.last_diskette_flag != LAST_DISKETTE) {
+    return name + " HEADER: LAST-DISKETTE FLAG " + shown_number(header.last_diskette_flag) + " IS NOT 0 OR -1";
+  }
+  return std::nullopt;
+}
 
 std::string encode_diskette_file_header(const DisketteFileHeader& header, std::size_t record_length) {
   if (record_length < DISKETTE_HEADER_FIELDS_LENGTH) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,18 @@ std::string encode_diskette_file_header(const DisketteFileHeader& header, std::s
 // `record` must hold at least 12 bytes (std::invalid_argument); any content
 // decodes.
 DisketteFileHeader decode_diskette_file_header(std::string_view record);
+
+// What is wrong with `piece`, the whole of a diskette file that copies a
+// file of `record_length`-byte records, or nullopt when it can be one the
+// writer made: whole records only, the header first, and in the header a
+// set date that is a whole number of at most six digits mmddyy (0 to
+// 123199), a diskette number that is a whole number from 1 (at most 2^24,
+// the largest whole number an MBF single counts to one by one), and a
+// last-diskette flag of 0 or -1. The reason is in capitals for the diskette
+// fault screen, and names the piece as `diskette_name`. An empty piece is
+// none (the file is not on the diskette) and is the caller's to tell apart.
+std::optional<std::string> diskette_piece_problem(std::string_view piece, std::size_t record_length,
+                                                  std::string_view diskette_name);
 
 // The set date as the screens show it: six digits, mmddyy, zero-padded.
 std::string set_date_digits(double set_date);

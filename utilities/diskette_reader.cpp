@@ -2,6 +2,7 @@
 // diskette checked to be the one expected before anything is taken from it.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "foundation/function_keys.h"
 #include "foundation/platform_error.h"
@@ -34,9 +35,11 @@ std::string screen_number(double number, Edition edition) { return " " + number_
 }  // namespace
 
 // What a diskette holds of a file: its piece, or an empty text when the
-// file is not there (nor anything shorter than a record: a piece always
-// has its header). A diskette that cannot be read is reported on the fault
-// screen: nullopt, and `fault` says why.
+// file is not there (or is empty, as the suite's open of a missing file
+// left it). A diskette that cannot be read, and a piece that cannot be one
+// the writer made (cut in a record, a header that holds no diskette
+// number, ...), are reported on the fault screen: nullopt, and `fault` says
+// why. Nothing of such a piece is taken, so a file is never restored short.
 std::optional<std::string> DisketteSet::read_piece(std::string_view diskette_name, std::size_t record_length,
                                                    std::string& fault) {
   if (!context_.drives.is_ready(drive_)) {
@@ -51,7 +54,11 @@ std::optional<std::string> DisketteSet::read_piece(std::string_view diskette_nam
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return std::string();
     std::string piece = read_regular_file(file, "diskette file", LARGEST_PIECE);
-    piece.resize(piece.size() - piece.size() % record_length);
+    if (piece.empty()) return piece;
+    if (std::optional<std::string> problem = diskette_piece_problem(piece, record_length, diskette_name)) {
+      fault = std::move(*problem);
+      return std::nullopt;
+    }
     return piece;
   } catch (const PlatformError& error) {
     fault = diskette_fault_reason(DisketteFault::cannot_read, context_.drives, drive_, error);
@@ -107,6 +114,17 @@ ReadResult DisketteSet::read_file(std::string_view diskette_name, std::size_t re
       wait_after_refused_first_diskette();
       continue;
     }
+    // Every file of a set carries the date of the set: a file that starts
+    // on a diskette of another set would mix two back-ups.
+    if (confirmation_due) reading_set_date_.reset();
+    if (reading_set_date_ && header.set_date != *reading_set_date_) {
+      screen.clear();
+      screen.write_at(9, 12, "WRONG DISKETTE - THIS DISKETTE IS DATED: " + shown_date(header.set_date, '/'));
+      screen.write_at(11, 12, "EXPECTING DISKETTE DATED: " + shown_date(*reading_set_date_, '/'));
+      screen.write_at(13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY");
+      wait_after_refused_first_diskette();
+      continue;
+    }
     if (confirmation_due) {
       screen.write_at(14, 23, "THIS BACK-UP WAS CREATED ON " + shown_date(header.set_date, '-'));
       screen.write_at(15, 23, "IS THIS THE CORRECT DISKETTE? (Y/N) _");
@@ -118,6 +136,7 @@ ReadResult DisketteSet::read_file(std::string_view diskette_name, std::size_t re
       confirmation_due = false;
     }
 
+    reading_set_date_ = header.set_date;
     const double expected_date = header.set_date;
     int expected_number = 1;
     show_title();

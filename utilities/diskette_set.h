@@ -109,8 +109,8 @@ class DisketteSet {
   // not created) onto the diskettes as `diskette_name`, from the diskette in
   // the drive and its room left on, asking for the next diskette whenever a
   // batch of five records does not fit.
-  WriteResult write_file(const std::filesystem::path& source, std::size_t record_length,
-                         std::string_view diskette_name, const TitleRoutine& title);
+  WriteResult write_file(const std::filesystem::path& source, std::size_t record_length, std::string_view diskette_name,
+                         const TitleRoutine& title);
 
   // Writes `bytes` as the whole file `diskette_name`, without a header, on
   // the diskette in the drive when more than its length is left there, or
@@ -122,9 +122,13 @@ class DisketteSet {
   // `target` (records of `record_length`), checking each diskette: the first
   // piece must be number 1 (and, while `confirmation_due`, the operator
   // confirms its date; "Y" clears it), the following pieces follow in order
-  // with the same date, through the wrong-diskette sequence.
-  ReadResult read_file(std::string_view diskette_name, std::size_t record_length,
-                       const std::filesystem::path& target, bool& confirmation_due, const TitleRoutine& title);
+  // with the same date, through the wrong-diskette sequence. The files read
+  // after the one confirmed belong to its set: a first piece of another date
+  // is refused as a wrong diskette, with both dates. A piece that is cut in
+  // a record or whose header holds what no header can is a diskette that
+  // cannot be read (Enter reads the diskette again, F1 abandons).
+  ReadResult read_file(std::string_view diskette_name, std::size_t record_length, const std::filesystem::path& target,
+                       bool& confirmation_due, const TitleRoutine& title);
 
   // HISTLOAD shows its waits after a refused first diskette as a visible
   // one-character field; BACKREST's are hidden.
@@ -158,8 +162,7 @@ class DisketteSet {
   void show_record_count(std::uint32_t count);
   void ask_for_next_diskette_to_write();
   void wait_after_refused_first_diskette();
-  std::optional<std::string> read_piece(std::string_view diskette_name, std::size_t record_length,
-                                        std::string& fault);
+  std::optional<std::string> read_piece(std::string_view diskette_name, std::size_t record_length, std::string& fault);
   // The next piece of a file being read, once the operator has put in the
   // diskette that holds it: `piece` is then its contents.
   NextPiece check_next_diskette(std::string_view diskette_name, std::size_t record_length, double expected_date,
@@ -175,6 +178,9 @@ class DisketteSet {
   double usable_capacity_ = 0;
   double remaining_capacity_ = 0;
   double set_date_ = 0;
+  // The date of the set being read, once its first file's first piece is
+  // taken; forgotten while a confirmation is due.
+  std::optional<double> reading_set_date_;
   bool visible_first_diskette_waits_ = false;
 };
 

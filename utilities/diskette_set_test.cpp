@@ -367,6 +367,55 @@ TEST(DisketteReader, ADiskettePulledMidFileIsReportedAndReadAgainOrAbandoned) {
   EXPECT_FALSE(std::filesystem::exists(rig.dir / "OUT.F.BUP.NEW"));
 }
 
+TEST(DisketteReader, APieceCutInARecordCannotBeReadAndNothingOfItIsTaken) {
+  {
+    // The continuation piece on d2 lost its last byte; F1 abandons.
+    DisketteRig rig("<DISK A=d2><ENTER><F1>");
+    write_set(rig.dir, 8);
+    const std::string cut = read_file(rig.dir / "d2" / "F.BUP");
+    write_file(rig.dir / "d2" / "F.BUP", cut.substr(0, cut.size() - 1));
+    write_file(rig.dir / "OUT.F.BUP", "CURRENT");
+    bool confirmation_due = false;
+    EXPECT_EQ(rig.read("F.BUP", confirmation_due).outcome, CopyOutcome::abandoned);
+    EXPECT_EQ(read_file(rig.dir / "OUT.F.BUP"), "CURRENT");
+    EXPECT_FALSE(std::filesystem::exists(rig.dir / "OUT.F.BUP.NEW"));
+    expect_in_order(rig.screens(), {"DISKETTE CANNOT BE READ", "F.BUP IS CUT IN A RECORD (399 BYTES, RECORDS OF 100)",
+                                    "OR PRESS 'F1' TO ABANDON THIS RUN"});
+  }
+  // The first piece is cut; Enter once the sound diskette is in reads the
+  // whole file.
+  DisketteRig rig("<DISK A=d3><ENTER><DISK A=d2><ENTER>");
+  const std::string source = write_set(rig.dir, 8);
+  const std::string first = read_file(rig.dir / "d1" / "F.BUP");
+  std::filesystem::copy_file(rig.dir / "d1" / "F.BUP", rig.dir / "d3" / "F.BUP");
+  write_file(rig.dir / "d1" / "F.BUP", first.substr(0, first.size() - 50));
+  bool confirmation_due = false;
+  ReadResult result = rig.read("F.BUP", confirmation_due);
+  ASSERT_EQ(result.outcome, CopyOutcome::copied);
+  EXPECT_EQ(result.record_count, 8U);
+  result.file->commit();
+  EXPECT_EQ(read_file(rig.dir / "OUT.F.BUP"), source);
+  EXPECT_NE(rig.screens().find("F.BUP IS CUT IN A RECORD (550 BYTES, RECORDS OF 100)"), std::string::npos);
+}
+
+TEST(DisketteReader, TheFilesAfterTheFirstBelongToItsSet) {
+  // F.BUP dated 04/15/87 is confirmed; G.BUP on the diskette in the drive
+  // is of 05/20/87: refused with both dates, then read from d2.
+  DisketteRig rig("Y<ENTER><DISK A=d2><ENTER>");
+  write_file(rig.dir / "d1" / "F.BUP", header(1, true) + records(2));
+  write_file(rig.dir / "d1" / "G.BUP", header(1, true, 52087) + records(3));
+  write_file(rig.dir / "d2" / "G.BUP", header(1, true) + records(4));
+  bool confirmation_due = true;
+  ASSERT_EQ(rig.read("F.BUP", confirmation_due).outcome, CopyOutcome::copied);
+  ReadResult second = rig.read("G.BUP", confirmation_due);
+  ASSERT_EQ(second.outcome, CopyOutcome::copied);
+  EXPECT_EQ(second.record_count, 4U);
+  expect_in_order(rig.screens(),
+                  {"WRONG DISKETTE - THIS DISKETTE IS DATED: 05/20/87", "EXPECTING DISKETTE DATED: 04/15/87",
+                   "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"});
+  EXPECT_TRUE(rig.terminal->script_finished());
+}
+
 // The drive screen painted, then its fields over `keys`.
 struct DriveScreenCase {
   const char* keys;
