@@ -20,6 +20,7 @@
 #include "utilities/diskette_set.h"
 #include "utilities/diskette_set_screens.h"
 #include "utilities/histload_entry_counts.h"
+#include "utilities/history_set_check.h"
 
 namespace firedesk {
 namespace {
@@ -33,8 +34,9 @@ struct HistoryFile {
   std::size_t record_length;
 };
 
-// The month's files in the order MONTHEND writes them onto the set; each is
-// read back into the file of the same name.
+// The month's files in the order MONTHEND writes them onto the set, each
+// data file followed by its index; each is read back into the file of the
+// same name.
 constexpr std::array<HistoryFile, 8> HISTORY_SET_FILES = {{
     {"HST04001.DAT", INCIDENT_RECORD_LENGTH},
     {"HST04001.IDX", index_record_length(INCIDENT_INDEX_KEY_LENGTH)},
@@ -86,6 +88,13 @@ RunEnd restore_history_set(ProgramContext& context, DisketteSet& set) {
   }
   std::optional<ReplacementFile> counts = read_history_entry_counts(context, set.drive());
   if (!counts) return RunEnd::abandoned;
+  // HISTPRNT searches the month by these counts: a set that disagrees with
+  // them is refused before anything of it is put in place.
+  std::array<RestoredHistoryFile, 4> month;
+  for (std::size_t i = 0; i < month.size(); ++i) {
+    month[i] = {restored[2 * i].file().read_all_records(), restored[2 * i + 1].file().read_all_records()};
+  }
+  check_history_set(month, counts->file().read_required(1));
   restored.push_back(std::move(*counts));
 
   FileCommit commit(context.data_directory, "HISTLOAD: a month's history set restored");

@@ -11,7 +11,13 @@ namespace firedesk {
 // their order over the set's diskettes, with every check of the diskette
 // sets (a file's first piece must be number 1, its later pieces follow in
 // order with the same date), and EODH04.DAT is then taken from the diskette
-// in the drive, the set's last (asked for while it is not in).
+// in the drive, the set's last (asked for while it is not in). A piece cut
+// in a record, or whose header holds what none can, is a diskette that
+// cannot be read (Enter reads it again, F1 abandons); a file that starts on
+// a diskette of another date is a wrong diskette. Before anything is put in
+// place the month is checked against the counts of its EODH04.DAT, by which
+// HISTPRNT searches it (utilities/history_set_check.h): a mismatch is a
+// PlatformError naming the file, and nothing changes.
 //
 // The nine files take their places together, once all of them have been
 // read: a run refused at the confirmation ("N", back to the drive screen),

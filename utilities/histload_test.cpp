@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/field_editors_test.h"
 #include "foundation/sort_handoff.h"
+#include "records/entry_counts_record.h"
 #include "tests/support/temp_directory.h"
 #include "utilities/diskette_file_header.h"
 
@@ -64,6 +66,33 @@ struct HistloadRig {
     }
     std::filesystem::create_directories(dir / disk);
     write_file(dir / disk / std::string(name), bytes);
+  }
+  // A piece of index `name` in one piece, its `entries` entries naming
+  // records 1, 2, ... of the data file under the key every record of
+  // piece() has: its first `key_length` characters, the data file's name.
+  void index_piece(std::string_view disk, std::string_view name, std::size_t key_length, int entries) const {
+    const std::size_t length = key_length + 8;
+    const DisketteFileHeader header{.set_date = 43087, .diskette_number = 1, .last_diskette_flag = LAST_DISKETTE};
+    std::string bytes = encode_diskette_file_header(header, length);
+    const std::string data_name = std::string(name.substr(0, 9)) + "DAT";
+    for (int i = 1; i <= entries; ++i) {
+      char number[12];
+      std::snprintf(number, sizeof number, "%06d", i);
+      bytes += data_name.substr(0, key_length) + number + "  ";
+    }
+    std::filesystem::create_directories(dir / disk);
+    write_file(dir / disk / std::string(name), bytes);
+  }
+  // EODH04.DAT on diskette `disk`, counting the entries of HST04001.IDX to
+  // HST04004.IDX.
+  void history_counts(std::string_view disk, double incidents, double civilians, double comments,
+                      double fire_service) const {
+    EntryCountsRecord counts;
+    counts.values[incident_count] = incidents;
+    counts.values[civilian_casualty_count] = civilians;
+    counts.values[comment_count] = comments;
+    counts.values[fire_service_casualty_count] = fire_service;
+    write_file(dir / disk / "EODH04.DAT", encode_entry_counts(counts));
   }
 
   TempDirectory dir;
@@ -124,16 +153,17 @@ TEST(Histload, TheRemarksAfterRefusedContinuationDiskettesShowForAPause) {
       "<ENTER>");
   rig.piece("set1", "HST04001.DAT", 450, 1, false, 2);
   rig.piece("set2", "HST04001.DAT", 450, 2, true, 1);
-  rig.piece("set2", "HST04001.IDX", 16, 1, true, 3);
+  rig.index_piece("set2", "HST04001.IDX", 8, 3);
   rig.piece("set2", "HST04002.DAT", 110, 1, true, 0);
-  rig.piece("set2", "HST04002.IDX", 19, 1, true, 0);
+  rig.index_piece("set2", "HST04002.IDX", 11, 0);
   rig.piece("set2", "HST04003.DAT", 1430, 1, false, 1);
   rig.piece("set3", "HST04003.DAT", 1430, 2, true, 1);
-  for (const std::string_view name : {"HST04003.IDX", "HST04004.IDX"}) rig.piece("set3", name, 19, 1, true, 2);
+  rig.index_piece("set3", "HST04003.IDX", 11, 2);
+  rig.index_piece("set3", "HST04004.IDX", 11, 0);
   rig.piece("set3", "HST04004.DAT", 100, 1, true, 0);
   rig.piece("other", "HST04001.DAT", 450, 3, true, 1);
   rig.piece("other", "HST04003.DAT", 1430, 3, true, 1);
-  write_file(rig.dir / "set3" / "EODH04.DAT", std::string(75, 'E'));
+  rig.history_counts("set3", 3, 0, 2, 0);
 
   expect_back_at_the_utilities_menu(rig, rig.run());
   EXPECT_EQ(rig.clock.rows_12,
@@ -145,7 +175,7 @@ TEST(Histload, TheRemarksAfterRefusedContinuationDiskettesShowForAPause) {
   EXPECT_EQ(read_file(rig.data / "HST04001.DAT").substr(2 * 450, 16), "HST04001.DAT set");
   EXPECT_EQ(read_file(rig.data / "HST04001.DAT").size(), 3 * 450U);
   EXPECT_EQ(read_file(rig.data / "HST04003.DAT").size(), 2 * 1430U);
-  EXPECT_EQ(read_file(rig.data / "EODH04.DAT"), std::string(75, 'E'));
+  EXPECT_EQ(read_file(rig.data / "EODH04.DAT"), read_file(rig.dir / "set3" / "EODH04.DAT"));
 }
 
 }  // namespace

@@ -20,9 +20,14 @@ starting with # are skipped) is one command, its words separated by blanks:
     bytes PATH COUNT
         COUNT bytes of "?" at PATH: a file cut short
 
-Record i of a file named NAME, with tag TAG, is the text "i:TAG:NAME:"
+Record i of a data file named NAME, with tag TAG, is the text "i:TAG:NAME:"
 repeated to the record length of NAME, so that every record of every file
-and month differs. Directories are created as needed.
+and month differs. Entries FIRST to THROUGH of an index (HST04001.IDX, ...)
+with tag TAG name records FIRST to THROUGH of its data file with that tag,
+each under that record's key (its first 8 or 11 characters), in the order of
+their keys, as HISTLOAD's check of a set wants them (an index in one piece
+is then sorted whole).
+Directories are created as needed.
 """
 import os
 import sys
@@ -38,6 +43,12 @@ RECORD_LENGTHS = {
 
 
 def records(name, first, through, tag):
+    if name.endswith(".IDX"):
+        data = name[:-4] + ".DAT"
+        key_length = RECORD_LENGTHS[name] - 8
+        return b"".join(sorted(r[:key_length] + b"%06d  " % n
+                               for n, r in enumerate(tagged_records(data, RECORD_LENGTHS[data], first, through, tag),
+                                                     start=int(first))))
     return b"".join(tagged_records(name, RECORD_LENGTHS[name], first, through, tag))
 
 

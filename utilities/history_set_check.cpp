@@ -1,0 +1,70 @@
+#include "utilities/history_set_check.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
+#include "foundation/index_image.h"
+#include "foundation/platform_error.h"
+#include "foundation/record_image.h"
+#include "records/entry_counts_record.h"
+#include "records/working_file_check.h"
+#include "records/working_files.h"
+
+namespace firedesk {
+namespace {
+
+// The history file that copies working file `file`: HST04001.DAT for
+// ZKR04001.DAT, and so on.
+std::string history_name(std::string_view working_name) { return "HST" + std::string(working_name.substr(3)); }
+
+std::uint32_t entry_count(double value, std::size_t value_number, const std::string& index_name) {
+  if (!(value >= 0) || value != std::floor(value) || value > std::numeric_limits<std::uint32_t>::max()) {
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.7g", value);
+    throw PlatformError(std::string(EODH04_FILE) + " record 1 value " + std::to_string(value_number) +
+                            " (the entry count of " + index_name + ")",
+                        std::string(shown) + " is not a number of entries");
+  }
+  return static_cast<std::uint32_t>(value);
+}
+
+WorkingFileImage history_image(const RestoredHistoryFile& restored, const WorkingFile& file,
+                               const EntryCountsRecord& counts) {
+  const std::string index_name = history_name(file.index_file);
+  const std::uint32_t count = entry_count(counts.values[file.count_value], file.count_value + 1, index_name);
+  const std::string data_name = history_name(file.data_file);
+  if (const std::size_t trailing = restored.data.size() % file.record_length; trailing != 0) {
+    throw PlatformError(data_name, "its last " + std::to_string(trailing) +
+                                       " bytes make no whole record (the file is cut short or has a piece added)");
+  }
+  const std::size_t entry_length = index_record_length(file.key_length);
+  const std::size_t trailing_index_bytes = restored.index.size() % entry_length;
+  WorkingFileImage image{RecordImage(restored.data, file.record_length, data_name),
+                         IndexImage(RecordImage(restored.index.substr(0, restored.index.size() - trailing_index_bytes),
+                                                entry_length, index_name),
+                                    file.key_length),
+                         count, trailing_index_bytes};
+  if (trailing_index_bytes == 0 && image.index.entry_count() != count) {
+    const std::uint32_t held = image.index.entry_count();
+    throw PlatformError(index_name, "holds " + std::to_string(held) + (held == 1 ? " entry" : " entries") + ", but " +
+                                        std::string(EODH04_FILE) + " counts " + std::to_string(count));
+  }
+  return image;
+}
+
+}  // namespace
+
+void check_history_set(const std::array<RestoredHistoryFile, 4>& files, std::string_view counts_record) {
+  const EntryCountsRecord counts = decode_entry_counts(counts_record);
+  const WorkingFileImages images{
+      history_image(files[0], INCIDENT_FILE, counts),
+      history_image(files[1], CIVILIAN_CASUALTY_FILE, counts),
+      history_image(files[2], COMMENT_FILE, counts),
+      history_image(files[3], FIRE_SERVICE_CASUALTY_FILE, counts),
+  };
+  check_working_files(images);
+}
+
+}  // namespace firedesk
