@@ -5,12 +5,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "foundation/commit_journal.h"
 #include "foundation/function_keys.h"
+#include "foundation/index_file.h"
 #include "foundation/numeric_field.h"
 #include "foundation/print_mask.h"
 #include "foundation/record_file.h"
+#include "foundation/regular_file.h"
 #include "foundation/screen_table.h"
 #include "foundation/screen_waits.h"
 #include "foundation/sort_handoff.h"
@@ -18,6 +22,7 @@
 #include "records/entry_counts_record.h"
 #include "utilities/backrest_files.h"
 #include "utilities/backrest_screens.h"
+#include "utilities/backup_source_check.h"
 #include "utilities/diskette_set.h"
 #include "utilities/index_rebuild.h"
 
@@ -64,9 +69,18 @@ class Backrest {
   NextProgram back_up();
   // nullopt: the confirmation was answered "N", back to the drive screen.
   std::optional<NextProgram> restore();
-  // Puts file `file` in place with its index, its count, the drive and the
-  // sort request, all in one commit.
-  void commit_with_index(const BackedUpFile& file, ReplacementFile& data);
+  // The first run of a restore: every file read from the set, then all put
+  // in place in one commit.
+  std::optional<NextProgram> restore_from_set();
+  // A run started after a sort: the next index rebuilt from its data file,
+  // restored by the first run.
+  NextProgram rebuild_next_index();
+  // Puts the eight files read back in place, with their counts, the first
+  // index, the drive and its sort request, all in one commit.
+  void commit_restored_set(std::vector<ReplacementFile>& restored);
+  // Puts `index`, the index of file `file`, in place with the drive and the
+  // request to sort it, in one commit.
+  void commit_index(const BackedUpFile& file, ReplacementFile& index, std::vector<ReplacementFile*> with = {});
   NextProgram show_restore_complete();
   NextProgram end();
 
@@ -99,10 +113,9 @@ NextProgram Backrest::start() {
   if (*resumed == BACKED_UP_FILE_COUNT) return show_restore_complete();
   mode_ = Mode::restore;
   file_number_ = *resumed + 1;
-  // A restore that lost its drive asks for it again and goes on where it was.
-  const std::optional<char> drive = read_drive_file(context_.data_directory);
-  if (!drive) return run_from(Step::drive_screen);
-  set_.set_drive(*drive);
+  // The files are all in place by now: no diskette is read again, so a
+  // restore that lost its drive goes on without it.
+  if (const std::optional<char> drive = read_drive_file(context_.data_directory)) set_.set_drive(*drive);
   return run_from(Step::copy);
 }
 
@@ -111,6 +124,8 @@ NextProgram Backrest::run_from(Step step) {
     switch (step) {
       case Step::menu:
         step = choose_at_menu() ? Step::drive_screen : Step::end;
+        // A damaged file is found before a diskette is asked for.
+        if (step == Step::drive_screen && mode_ == Mode::back_up) check_backup_sources(context_.data_directory);
         break;
       case Step::drive_screen:
         step = drive_screen();
@@ -199,8 +214,16 @@ std::optional<NextProgram> Backrest::restore() {
   // Without an installation there are no counts to keep: stop before any
   // diskette is read.
   read_installed_entry_counts(context_.data_directory);
-  for (; file_number_ <= BACKED_UP_FILE_COUNT; ++file_number_) {
-    const BackedUpFile& file = backed_up_file(file_number_);
+  if (file_number_ == 1) return restore_from_set();
+  return rebuild_next_index();
+}
+
+std::optional<NextProgram> Backrest::restore_from_set() {
+  // Nothing is put in place before the whole set is read: an abandoned
+  // restore, a full disk or a kill leaves the files as they were.
+  std::vector<ReplacementFile> restored;
+  restored.reserve(BACKED_UP_FILES.size());
+  for (const BackedUpFile& file : BACKED_UP_FILES) {
     screen().clear();
     show_title(file);
     screen().write_at(12, 36, "PLEASE WAIT");
@@ -210,39 +233,69 @@ std::optional<NextProgram> Backrest::restore() {
     if (read.outcome == CopyOutcome::abandoned) return end();
     show_record_count(12, 8, "RESTORE COMPLETE - CHECK RECORD COUNT AND PRESS 'ENTER' TO CONTINUE", read.record_count);
     screen().clear();
-    if (!file.has_index()) {
-      FileCommit commit(context_.data_directory, "BACKREST: " + std::string(file.data_file) + " restored");
-      commit.replace(*read.file);
-      commit.commit();
-      continue;
-    }
-    screen().write_at(12, 36, "PLEASE WAIT");
-    commit_with_index(file, *read.file);
-    return hand_over("ZKSORT");
+    restored.push_back(std::move(*read.file));
   }
-  return show_restore_complete();
+  screen().write_at(12, 36, "PLEASE WAIT");
+  commit_restored_set(restored);
+  return hand_over("ZKSORT");
 }
 
-void Backrest::commit_with_index(const BackedUpFile& file, ReplacementFile& data) {
-  const std::filesystem::path& directory = context_.data_directory;
-  ReplacementFile index = prepare_index_of(data.file(), context_.data_file(file.index_file), file.key_length);
-  std::optional<ReplacementFile> counts;
-  if (file.count_value) {
-    // The count is that of the records the index names, one entry each.
-    const double records = data.file().record_count();
-    counts.emplace(updated_entry_counts(context_.data_file(EOD04_FILE), [&](EntryCountsRecord& record) {
-      record.values[*file.count_value] = records;
-    }));
+void Backrest::commit_restored_set(std::vector<ReplacementFile>& restored) {
+  // Every index the later runs rebuild must be one an entry can number, or
+  // the restore would stop half-way through its sorts.
+  for (const BackedUpFile& file : BACKED_UP_FILES) {
+    if (file.has_index()) {
+      require_indexable(restored[file.number - 1].file().record_count(), std::string(file.data_file));
+    }
   }
-  ReplacementFile drive = prepare_drive_file(directory, set_.drive());
+  // The counts are those of the records each index will name, one entry
+  // each.
+  ReplacementFile counts = updated_entry_counts(context_.data_file(EOD04_FILE), [&](EntryCountsRecord& record) {
+    for (const BackedUpFile& file : BACKED_UP_FILES) {
+      if (file.count_value) record.values[*file.count_value] = restored[file.number - 1].file().record_count();
+    }
+  });
+  const BackedUpFile& first = backed_up_file(1);
+  ReplacementFile index = prepare_index_of(restored[0].file(), context_.data_file(first.index_file), first.key_length);
+  std::vector<ReplacementFile*> with;
+  for (ReplacementFile& file : restored) with.push_back(&file);
+  with.push_back(&counts);
+  commit_index(first, index, std::move(with));
+}
+
+NextProgram Backrest::rebuild_next_index() {
+  while (file_number_ <= BACKED_UP_FILE_COUNT && !backed_up_file(file_number_).has_index()) ++file_number_;
+  if (file_number_ > BACKED_UP_FILE_COUNT) return show_restore_complete();
+  const BackedUpFile& file = backed_up_file(file_number_);
+  screen().clear();
+  screen().write_at(12, 36, "PLEASE WAIT");
+  // The first run put every file in place; one that has gone since (taken
+  // away outside the suite) holds no records, and is not created.
+  const std::filesystem::path& data_path = data_files_[file.number - 1];
+  require_regular_file_or_none(data_path, "restored file");
+  std::error_code error;
+  const bool present = std::filesystem::exists(std::filesystem::symlink_status(data_path, error));
+  std::optional<RecordFile> data;
+  if (present) data.emplace(data_path, file.record_length);
+  ReplacementFile index =
+      data ? prepare_index_of(*data, context_.data_file(file.index_file), file.key_length)
+           : ReplacementFile(context_.data_file(file.index_file), index_record_length(file.key_length));
+  commit_index(file, index);
+  return hand_over("ZKSORT");
+}
+
+void Backrest::commit_index(const BackedUpFile& file, ReplacementFile& index, std::vector<ReplacementFile*> with) {
+  const std::filesystem::path& directory = context_.data_directory;
+  std::optional<ReplacementFile> drive;
+  if (set_.drive_known()) drive.emplace(prepare_drive_file(directory, set_.drive()));
   ReplacementFile sort_request = prepare_sort_handoff(
       directory, SortHandoffRecord{std::string(BACKREST), restart_point_after(file.number),
                                    std::string(file.index_file), static_cast<double>(file.key_length + 8)});
-  FileCommit commit(directory, "BACKREST: " + std::string(file.data_file) + " restored with its index");
-  commit.replace(data);
+  FileCommit commit(directory, with.empty() ? "BACKREST: " + std::string(file.index_file) + " rebuilt"
+                                            : std::string("BACKREST: the back-up set restored"));
+  for (ReplacementFile* replacement : with) commit.replace(*replacement);
   commit.replace(index);
-  if (counts) commit.replace(*counts);
-  commit.replace(drive);
+  if (drive) commit.replace(*drive);
   commit.replace(sort_request);
   commit.commit();
 }

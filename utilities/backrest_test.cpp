@@ -11,6 +11,7 @@
 #include "foundation/platform_error.h"
 #include "foundation/sort_handoff.h"
 #include "records/drive_file.h"
+#include "records/entry_counts_record.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_directory.h"
 
@@ -28,6 +29,9 @@ struct BackrestRig {
     return run_backrest(run_->context);
   }
   std::string row_at_key(std::size_t n, int row) const { return terminal.before_key(n).row_text(row); }
+  // An installation without incidents: a back-up checks its files against
+  // the counts before it shows its drive screen.
+  void install() const { testing::write_file(dir / EOD04_FILE, encode_entry_counts(EntryCountsRecord{})); }
 
   TempDirectory dir;
   Drives drives;
@@ -96,6 +100,7 @@ TEST(Backrest, DriveScreenKeysLeadToTheHelpTheMenuOrTheEnd) {
   };
   for (const auto& c : cases) {
     BackrestRig rig(c.keys);
+    rig.install();
     EXPECT_EQ(rig.run(), hand_over("TOOLMENU")) << c.keys;
     ASSERT_EQ(rig.terminal.reads(), c.screens.size()) << c.keys;
     for (std::size_t key = 0; key < c.screens.size(); ++key) {
@@ -108,6 +113,7 @@ TEST(Backrest, AChoiceTurnedNegativeByTheMinusKeyIsAskedAgain) {
   // Back from the drive screen the menu offers 1; minus alone takes it as
   // -1, which is neither function.
   BackrestRig rig("1<F1>-<F1>");
+  rig.install();
   EXPECT_EQ(rig.run(), hand_over("TOOLMENU"));
   EXPECT_EQ(rig.row_at_key(1, 1).substr(0, 8), "ZKS06009");
   EXPECT_EQ(rig.row_at_key(2, 1).substr(0, 8), "ZKS06003");

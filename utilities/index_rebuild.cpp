@@ -14,6 +14,13 @@ namespace {
 constexpr std::uint32_t ENTRIES_PER_WRITE = 4096;
 }  // namespace
 
+void require_indexable(std::uint32_t record_count, const std::string& data_name) {
+  if (record_count > INDEX_MAX_RECORD_NUMBER) {
+    throw PlatformError(data_name, std::to_string(record_count) + " records, more than an index entry can number (" +
+                                       std::to_string(INDEX_MAX_RECORD_NUMBER) + ")");
+  }
+}
+
 ReplacementFile prepare_index_of(RecordFile& data, const std::filesystem::path& index_path, std::size_t key_length) {
   const std::string data_name = data.path().filename().string();
   if (key_length > data.record_length()) {
@@ -21,10 +28,7 @@ ReplacementFile prepare_index_of(RecordFile& data, const std::filesystem::path& 
   }
   const RecordImage records = RecordImage::read(data);
   const std::uint32_t count = records.record_count();
-  if (count > INDEX_MAX_RECORD_NUMBER) {
-    throw PlatformError(data_name, std::to_string(count) + " records, more than an index entry can number (" +
-                                       std::to_string(INDEX_MAX_RECORD_NUMBER) + ")");
-  }
+  require_indexable(count, data_name);
   ReplacementFile index(index_path, index_record_length(key_length));
   std::string block;
   block.reserve(static_cast<std::size_t>(ENTRIES_PER_WRITE) * index_record_length(key_length));

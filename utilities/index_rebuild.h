@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "foundation/record_file.h"
 #include "foundation/replacement_file.h"
@@ -20,5 +22,11 @@ namespace firedesk {
 // entry can number (999999) is a PlatformError naming it, and so is a key
 // longer than the records; nothing is left behind then.
 ReplacementFile prepare_index_of(RecordFile& data, const std::filesystem::path& index_path, std::size_t key_length);
+
+// The check prepare_index_of makes of a file's records before it writes
+// anything, for a step that must know every index of several files can be
+// made before it puts any of the files in place: more records than an index
+// entry can number is a PlatformError naming `data_name`.
+void require_indexable(std::uint32_t record_count, const std::string& data_name);
 
 }  // namespace firedesk

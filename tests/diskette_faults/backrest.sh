@@ -34,13 +34,18 @@ new_data() {
   (cd "$work/data" && "$firedesk" init --id 12345 --name "SPRINGFIELD FIRE DEPT" > /dev/null &&
     python3 "$set_tool" /dev/stdin) <<'SET' || { echo "FAIL: the data cannot be made" >&2; exit 1; }
 file ZKR04001.DAT ZKR04001.DAT 1 12 BAK
+index ZKR04001.IDX ZKR04001.DAT 1 12 BAK
 file ZKR04002.DAT ZKR04002.DAT 1 5 BAK
+index ZKR04002.IDX ZKR04002.DAT 1 5 BAK
 file ZKR04003.DAT ZKR04003.DAT 1 8 BAK
+index ZKR04003.IDX ZKR04003.DAT 1 8 BAK
 file ZKR04004.DAT ZKR04004.DAT 1 2 BAK
+index ZKR04004.IDX ZKR04004.DAT 1 2 BAK
 file ZKR04010.DAT ZKR04010.DAT 1 4 BAK
 file HSTY4001.DAT HSTY4001.DAT 1 20 BAK
 file HSTY4002.DAT HSTY4002.DAT 1 6 BAK
 file HSTY4004.DAT HSTY4004.DAT 1 3 BAK
+counts EOD04.DAT 12 5 8 2
 SET
   contents "$work/data" > "$work/data.before"
 }
