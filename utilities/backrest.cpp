@@ -25,6 +25,7 @@
 #include "utilities/backup_source_check.h"
 #include "utilities/diskette_set.h"
 #include "utilities/index_rebuild.h"
+#include "utilities/restored_working_files_check.h"
 
 namespace firedesk {
 namespace {
@@ -248,6 +249,11 @@ void Backrest::commit_restored_set(std::vector<ReplacementFile>& restored) {
       require_indexable(restored[file.number - 1].file().record_count(), std::string(file.data_file));
     }
   }
+  // The working files are checked as every program that reads them checks
+  // them, with the indexes they are given here.
+  std::array<std::string, 4> working_records;
+  for (std::size_t i = 0; i < working_records.size(); ++i) working_records[i] = restored[i].file().read_all_records();
+  check_restored_working_files(working_records);
   // The counts are those of the records each index will name, one entry
   // each.
   ReplacementFile counts = updated_entry_counts(context_.data_file(EOD04_FILE), [&](EntryCountsRecord& record) {

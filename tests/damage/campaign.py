@@ -414,15 +414,10 @@ EXPECTED_FAILURES = {
     ("MONTHEND", "ZKR06401.DAT"): {"removed", "cut by a byte", "record zeroed"},
     ("MONTHEND", "ZKR06501.IDX"): {"removed", "cut by a byte", "record zeroed", "directory in its place"},
     ("MONTHEND", "EOD04.DAT"): {"record zeroed"},
-    # The back-up copies its sources unchecked.
-    ("BACKREST back-up", "ZKR04001.DAT"): {"removed", "cut by a byte", "record zeroed"},
-    # Pieces are not checked against their headers; an abandoned restore leaves a mix.
-    ("BACKREST restore", "drives/A/ZKR04001.BUP"): {"cut by a byte", "record zeroed"},
-    ("BACKREST restore", "drives/A/HSTY4001.BUP"): {"removed", "cut by a byte", "record zeroed",
-                                                    "directory in its place"},
-    ("HISTLOAD", "drives/A/HST04001.DAT"): {"cut by a byte", "record zeroed"},
-    ("HISTLOAD", "disk2/HST04003.DAT"): {"cut by a byte", "record zeroed"},
-    ("HISTLOAD", "disk2/EODH04.DAT"): {"record zeroed"},
+    # A year-to-date record zeroed on the set is restored as it stands: the
+    # restore rebuilds its index under the zeroed key, and nothing says what
+    # a year-to-date record must hold.
+    ("BACKREST restore", "drives/A/HSTY4001.BUP"): {"record zeroed"},
     ("HISTPRNT", "EODH04.DAT"): {"record zeroed"},
     # The summary files and the code descriptions are used unchecked.
     ("MONSUMRY", "ZKR04008.DAT"): {"cut by a byte", "record zeroed"},
