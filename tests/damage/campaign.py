@@ -23,8 +23,13 @@ commit that a kill interrupted finished. A damaged run is
            reference's while the step leaves it as it was damaged. A run
            that changed no file and printed nothing refused the step (on its
            screen) and is not silent
-  handled  anything else: an error exit that changed nothing, or the
-           reference's result
+  carried  the reference's result, but the damaged file, which the step
+           rewrote, keeps the damaged bytes as they were: damage the step
+           does not read, passed on to the programs that do (shown, not a
+           failure)
+  handled  anything else: an error exit that changed nothing (or that came,
+           from a later program of the chain, after the reference's files),
+           or the reference's result
 The damaged file is never opened by this tool after it is damaged: a FIFO in
 its place would block it.
 
@@ -425,7 +430,6 @@ EXPECTED_FAILURES = {
     ("summary update", "ZKR04008.DAT"): {"removed", "cut by a byte", "record zeroed"},
     ("SUMUPDAT", "ZKR04010.DAT"): {"removed", "cut by a byte", "record zeroed", "directory in its place"},
     ("SUMUPDAT", "ZKR04007.DAT"): {"directory in its place"},
-    ("NFIRS diskette", "ZKR04901.DAT"): {"cut by a byte", "record zeroed"},
     # A sort request and a journal are carried out whatever they name; a
     # commit meets a directory only at its rename.
     ("ZKSORT", "ZKSORTK.DAT"): {"sort request: the data file, length 1"},
@@ -448,6 +452,7 @@ class Result:
     stderr: str
     files: dict
     printed: bytes
+    directory: str = ""  # where the files are, for the reference run
 
 
 @dataclass
@@ -461,6 +466,7 @@ class Case:
     keep: str = ""
     reference: object = None
     expected: bool = False  # an expected failure of the short form: judged, never failing it
+    carried: bool = False  # the damaged file rewritten with the damaged bytes as they were
     before: dict = field(default_factory=dict)
 
 
@@ -566,23 +572,52 @@ def classify(case, result):
     if result.status not in (0, 1, 3):
         return "crash", f"exit {result.status}"
     changed = sorted(p for p in set(case.before) | set(result.files) if case.before.get(p) != result.files.get(p))
-    if result.status == 1:
-        if changed:
-            return "changed", f"exit 1, changed {', '.join(changed)}"
-        return "handled", "exit 1, nothing changed"
-    if not changed and not result.printed:
-        return "handled", f"exit {result.status}, nothing changed or printed"
     differs = []
     for p in sorted(set(reference.files) | set(result.files)):
-        if p == case.path and result.files.get(p) == case.before.get(p):
+        if p == case.path and (result.files.get(p) == case.before.get(p) or case.carried):
             continue  # the damaged file, left as it was damaged
         if reference.files.get(p) != result.files.get(p):
             differs.append(p)
+    if result.status == 1:
+        if not changed:
+            return "handled", "exit 1, nothing changed"
+        if not differs:
+            # A later program of the chain refused: the step itself had done all it does.
+            return "handled", "the undamaged run's files, then exit 1"
+        return "changed", f"exit 1, changed {', '.join(changed)}"
+    if not changed and not result.printed:
+        return "handled", f"exit {result.status}, nothing changed or printed"
     if result.printed != reference.printed:
         differs.append("the printer output")
     if differs:
         return "silent", f"exit {result.status}, unlike the undamaged run: {', '.join(differs)}"
+    if case.carried:
+        return "carried", f"exit {result.status}, the undamaged result but {case.path} keeps the damaged bytes"
     return "handled", "the undamaged run's result"
+
+
+def carried_through(original, damaged, reference, after):
+    """Whether AFTER is the REFERENCE's file with the bytes that the damage
+    changed in ORIGINAL as the damage left them: a step that rewrote the file
+    and kept what it does not read as it was."""
+    if None in (original, damaged, reference, after) or len(original) != len(damaged):
+        return False
+    if len(after) != len(reference) or after in (reference, damaged):
+        return False
+    expected = bytearray(reference)
+    for i in range(len(original)):
+        if original[i] != damaged[i]:
+            if i >= len(expected):
+                return False
+            expected[i] = damaged[i]
+    return bytes(expected) == after
+
+
+def regular_file_bytes(path):
+    if not os.path.isfile(path) or os.path.islink(path):
+        return None
+    with open(path, "rb") as f:
+        return f.read()
 
 
 def reproduce_script(case, firedesk, data):
@@ -591,21 +626,24 @@ def reproduce_script(case, firedesk, data):
 
 
 def apply_damage(case, directory):
+    """Damages the case's file in DIRECTORY; its new bytes, or None when it
+    is no longer a regular file."""
     if case.damage.on_file_system:
         case.damage.make(directory, case.path, None)
-        return
+        return None
     full = os.path.join(directory, case.path)
     with open(full, "rb") as f:
         damaged = case.damage.make(directory, case.path, f.read())
     with open(full, "wb") as f:
         f.write(damaged)
+    return damaged
 
 
 def run_case(case, firedesk, state, work, timeout, keep):
     place = tempfile.mkdtemp(prefix="case.", dir=work)
     data = os.path.join(place, "data")
     shutil.copytree(state, data, symlinks=True)
-    apply_damage(case, data)
+    damaged = apply_damage(case, data)
     case.before = manifest(data)
     if keep:
         # Damaged afresh rather than copied: a FIFO cannot be copied.
@@ -615,6 +653,9 @@ def run_case(case, firedesk, state, work, timeout, keep):
             f.write(f"# {case.step.name}, {case.path} {case.damage.name}: the damaged state is in damaged/\n"
                     f"rm -rf '{data}' && cp -a '{place}/damaged' '{data}' && {reproduce_script(case, firedesk, data)}\n")
     result = run_step(case.step, firedesk, data, timeout)
+    case.carried = carried_through(regular_file_bytes(os.path.join(state, case.path)), damaged,
+                                   regular_file_bytes(os.path.join(case.reference.directory, case.path)),
+                                   regular_file_bytes(os.path.join(data, case.path)))
     case.verdict, case.detail = classify(case, result)
     case.stderr = next((line for line in result.stderr.splitlines() if line.strip()), "")
     if keep:
@@ -647,8 +688,9 @@ def prepare(step, firedesk, work, timeout, full, only):
         copy = os.path.join(work, f"reference.{n}.{os.path.basename(step.folder)}.{step.name.replace(' ', '_')}")
         shutil.copytree(state, copy, symlinks=True)
         references.append(run_step(step, firedesk, copy, timeout))
-        shutil.rmtree(copy)
+        references[-1].directory = copy
     a, b = references
+    shutil.rmtree(b.directory)
     if (a.status, a.files, a.printed) != (b.status, b.files, b.printed) or a.status not in (0, 3):
         raise SystemExit(f"damage campaign: the undamaged run of {step.name} exits with {a.status} or"
                          f" gives a different result each time; nothing can be compared with it\n{a.stderr}")
@@ -701,22 +743,27 @@ def main():
 
 
 def report(steps, cases, options, firedesk):
-    kinds = ["crash", "hang", "silent", "changed"]
+    failures = ["crash", "hang", "silent", "changed"]
+    columns = [("runs", None), ("crashes", "crash"), ("hangs", "hang"), ("silent", "silent"),
+               ("changed", "changed"), ("carried", "carried")]
     # An expected failure is one that silently accepts the damage or changes
     # a file; a crash or a hang there fails the short form all the same.
     mended = [c for c in cases if c.expected and c.verdict == "handled"]
     cases = [c for c in cases if not c.expected or c.verdict in ("crash", "hang")]
-    print(f"{'step':<18} {'runs':>5} {'crashes':>8} {'hangs':>6} {'silent':>7} {'changed':>8}")
+    width = max(len(step.name) for step in steps) + 1
+    print(f"{'step':<{width}}" + "".join(f" {title:>7}" for title, _ in columns))
     for step in steps + [Step("all", "")]:
         mine = [c for c in cases if step.name == "all" or c.step is step]
-        counts = [sum(c.verdict == kind for c in mine) for kind in kinds]
-        print(f"{step.name:<18} {len(mine):>5} " + " ".join(f"{n:>{w}}" for n, w in zip(counts, (8, 6, 7, 8))))
-    bad = [c for c in cases if c.verdict in kinds]
+        print(f"{step.name:<{width}}" + "".join(
+            f" {len(mine) if kind is None else sum(c.verdict == kind for c in mine):>7}" for _, kind in columns))
+    bad = [c for c in cases if c.verdict in failures]
     if options.full:
         # Grouped: for each step and verdict, each damage with the files it hit.
         groups = {}
-        for case in bad:
-            groups.setdefault((case.step.name, case.verdict), {}).setdefault(case.damage.name, []).append(case.path)
+        for case in cases:
+            if case.verdict in failures or case.verdict == "carried":
+                groups.setdefault((case.step.name, case.verdict), {}).setdefault(case.damage.name, []).append(
+                    case.path)
         for (step, verdict), damages in groups.items():
             print(f"\n{step}, {verdict}:")
             for damage, paths in damages.items():

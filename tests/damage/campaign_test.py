@@ -106,9 +106,9 @@ class Verdicts(unittest.TestCase):
     REFERENCE = campaign.Result(0, "", {"A.DAT": "after", "B.DAT": "b"}, b"report")
     BEFORE = {"A.DAT": "before", "B.DAT": "damaged"}
 
-    def verdict(self, status, files, printed=b"", stderr=""):
+    def verdict(self, status, files, printed=b"", stderr="", carried=False):
         case = campaign.Case(campaign.STEPS[0], "B.DAT", DAMAGE["record zeroed"], reference=self.REFERENCE,
-                             before=self.BEFORE)
+                             before=self.BEFORE, carried=carried)
         return campaign.classify(case, campaign.Result(status, stderr, files, printed))[0]
 
     def test_each_verdict(self):
@@ -129,10 +129,34 @@ class Verdicts(unittest.TestCase):
             ("silent", 0, {"A.DAT": "other", "B.DAT": "damaged"}, b"report", ""),
             ("silent", 3, {"A.DAT": "after", "B.DAT": "rewritten"}, b"report", ""),
             ("silent", 0, self.BEFORE, b"report", ""),
+            # A later program of the chain refused after the step had done all it does.
+            ("handled", 1, {"A.DAT": "after", "B.DAT": "damaged"}, b"", ""),
         ]
         for expected, status, files, printed, stderr in cases:
             with self.subTest(f"{expected}: exit {status}, {files}, {printed}"):
                 self.assertEqual(self.verdict(status, files, printed, stderr), expected)
+
+    def test_a_damaged_file_rewritten_with_its_damage_kept(self):
+        rewritten = {"A.DAT": "after", "B.DAT": "rewritten"}
+        self.assertEqual(self.verdict(0, rewritten, b"report", carried=True), "carried")
+        self.assertEqual(self.verdict(0, rewritten, b"report", carried=False), "silent")
+        self.assertEqual(self.verdict(0, dict(rewritten, **{"A.DAT": "other"}), b"report", carried=True), "silent")
+        self.assertEqual(self.verdict(1, dict(rewritten, **{"A.DAT": "half"}), carried=True), "changed")
+
+    def test_carried_through_only_where_the_damage_changed_bytes(self):
+        original, damaged = b"AAAABBBB", b"AAAA\0\0BB"
+        cases = [
+            (True, b"CCCC\0\0BB"),  # the step's change elsewhere, the damaged bytes as they were
+            (False, b"CCCCBBBB"),  # the damage undone: not the damaged bytes
+            (False, b"CCCC\0\0B"),  # another length
+            (False, b"CCCC\0\0BX"),  # a byte outside the damage unlike the reference's
+        ]
+        for expected, after in cases:
+            with self.subTest(after):
+                self.assertEqual(campaign.carried_through(original, damaged, b"CCCCBBBB", after), expected)
+        self.assertFalse(campaign.carried_through(original, None, b"CCCCBBBB", b"CCCCBBBB"))
+        # A file the step does not change, left as it was damaged, is not rewritten.
+        self.assertFalse(campaign.carried_through(original, damaged, original, damaged))
 
 
 class Tables(unittest.TestCase):
