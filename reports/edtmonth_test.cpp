@@ -60,6 +60,21 @@ TEST(Edtmonth, ADamagedMonthStopsBeforeItChangesAnyFile) {
       {"the fire service casualties blanked",
        [](const fs::path& dir) { testing::write_file(dir / "ZKR04004.DAT", std::string(100, ' ')); },
        "ZKR04004.IDX entry 1: names record 1 of ZKR04004.DAT, whose casualty key is \"           \""},
+      {"the master information zeroed",
+       [](const fs::path& dir) { testing::write_file(dir / "FDMAST.DAT", std::string(120, '\0')); },
+       "FDMAST.DAT record 1: the fire department id \"\\x00\\x00\\x00\\x00\\x00\" holds byte 0x00"},
+      {"the ambulance answer set to 0xFF",
+       [](const fs::path& dir) {
+         std::string master = testing::read_file(dir / "FDMAST.DAT");
+         master[86] = '\xff';
+         testing::write_file(dir / "FDMAST.DAT", master);
+       },
+       "FDMAST.DAT record 1: the answer to SUBMIT AMBULANCE REPORTS TO STATE \"\\xff\" is neither Y nor N"},
+      {"the counts with half a record added",
+       [](const fs::path& dir) {
+         testing::write_file(dir / "EOD04.DAT", testing::read_file(dir / "EOD04.DAT") + std::string(37, ' '));
+       },
+       "EOD04.DAT: its last 37 bytes make no whole record"},
   };
   for (const auto& c : cases) {
     EdtmonthRig rig;

@@ -7,6 +7,7 @@
 #include "foundation/data_file_names.h"
 #include "foundation/index_file.h"
 #include "foundation/platform_error.h"
+#include "foundation/regular_file.h"
 #include "records/month_end_files.h"
 #include "records/transfer_line_file.h"
 
@@ -35,6 +36,15 @@ bool is_there(const std::filesystem::path& path) {
   return there;
 }
 
+// Every name the run deletes, empties or replaces must be a regular file or
+// none: a directory or a FIFO there is found before the first file goes,
+// not half-way through the commit that removes them.
+void require_month_end_files_regular(const std::filesystem::path& data_directory) {
+  for_each_month_end_file(data_directory, [](const std::filesystem::path& path, std::size_t) {
+    require_regular_file_or_none(path, "month-end file");
+  });
+}
+
 EntryCountsRecord counts_of(const EntryCountsRecord& record1,
                             const std::array<std::unique_ptr<MonthEndTable>, 4>& tables) {
   EntryCountsRecord counts = record1;
@@ -47,6 +57,7 @@ EntryCountsRecord counts_of(const EntryCountsRecord& record1,
 }  // namespace
 
 void empty_month_end_files(const std::filesystem::path& data_directory) {
+  require_month_end_files_regular(data_directory);
   std::vector<ReplacementFile> empty_files;
   empty_files.reserve(MONTH_END_FILE_COUNT);
   for_each_month_end_file(data_directory, [&](const std::filesystem::path& path, std::size_t record_length) {
@@ -58,6 +69,7 @@ void empty_month_end_files(const std::filesystem::path& data_directory) {
 }
 
 void delete_month_end_files(const std::filesystem::path& data_directory) {
+  require_month_end_files_regular(data_directory);
   std::vector<std::string> present;
   present.reserve(MONTH_END_FILE_COUNT);
   for_each_month_end_file(data_directory, [&](const std::filesystem::path& path, std::size_t) {

@@ -20,7 +20,8 @@ namespace firedesk {
 // Makes the seventeen month-end files (ZKR04901.DAT and ZKR06401 to
 // ZKR06504, .DAT and .IDX) empty, creating those that are missing: what an
 // operator who leaves the run at its date screen finds. All change in one
-// commit.
+// commit. A directory, a FIFO or a device under one of the names is a
+// PlatformError naming it, before any file changes; so for the deletion.
 void empty_month_end_files(const std::filesystem::path& data_directory);
 
 // Deletes those of the seventeen month-end files that are there, in one
