@@ -16,6 +16,7 @@
 #include "foundation/screen_waits.h"
 #include "foundation/sort_handoff.h"
 #include "foundation/text.h"
+#include "records/code_descriptions.h"
 #include "records/date_files.h"
 #include "records/entry_counts_record.h"
 #include "records/master_information_record.h"
@@ -139,6 +140,10 @@ std::optional<NextProgram> Reporter::incident_list_by_dates() {
   // Checked before the list writes any of its files.
   const WorkingFileImages files = read_working_files(
       context_.data_directory, decode_entry_counts(read_installed_entry_counts(context_.data_directory)));
+  // The code descriptions are opened here as CALLLIST opens them, so that a
+  // table it could not open (a directory or a FIFO in its place) stops the
+  // list before the hand-over, not after these files are in place.
+  open_code_descriptions(context_.data_directory);
   ReplacementFile dates = prepare_report_date_range(
       context_.data_directory,
       ReportDateRange{two_digits(range_.from_month), two_digits(range_.from_day), two_digits(range_.from_year),
