@@ -298,6 +298,35 @@ TEST(NfirsDiskette, AnIndexThatDoesNotMatchTheLinesFailsBeforeAnyQuestion) {
   EXPECT_TRUE(std::filesystem::is_empty(rig.dir / "disk1"));
 }
 
+TEST(NfirsDiskette, LinesGoneWhileTheIndexListsThemFailBeforeAnyQuestion) {
+  for (const bool emptied : {false, true}) {
+    NfirsRig rig(month_of_lines(10).records, "<ENTER>");
+    ASSERT_EQ(rig.first_run(), hand_over("ZKSORT"));
+    rig.sort();
+    const std::string index = read_file(rig.dir / TRANSFER_INDEX_FILE);
+    if (emptied) {
+      write_file(rig.dir / TRANSFER_LINE_FILE, "");
+    } else {
+      std::filesystem::remove(rig.dir / TRANSFER_LINE_FILE);
+    }
+    EXPECT_THROW(rig.second_run(), PlatformError) << emptied;
+    // Neither deleted nor created, and the index kept for the transfer
+    // once the lines are back.
+    EXPECT_EQ(std::filesystem::exists(rig.dir / TRANSFER_LINE_FILE), emptied);
+    EXPECT_EQ(read_file(rig.dir / TRANSFER_INDEX_FILE), index);
+    EXPECT_TRUE(std::filesystem::is_empty(rig.dir / "disk1"));
+  }
+}
+
+TEST(NfirsDiskette, DamagedLinesAreRefusedBeforeTheIndexIsBuilt) {
+  std::vector<std::string> records = month_of_lines(10).records;
+  records[4].assign(TRANSFER_LINE_RECORD_LENGTH, '\0');
+  NfirsRig rig(records, "<ENTER>");
+  EXPECT_THROW(rig.first_run(), PlatformError);
+  EXPECT_FALSE(std::filesystem::exists(rig.dir / TRANSFER_INDEX_FILE));
+  EXPECT_FALSE(std::filesystem::exists(rig.dir / SORT_HANDOFF_FILE));
+}
+
 // Each data file by name with a hash of its bytes, short enough to show
 // when two differ.
 std::map<std::string, std::size_t> fingerprints(const std::filesystem::path& directory) {
