@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 #include "foundation/background_close.h"
@@ -15,6 +15,7 @@
 #include "foundation/drives.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
+#include "foundation/suite_files.h"
 
 namespace firedesk {
 
@@ -74,6 +75,26 @@ std::string journal_text(const Journal& journal) {
   return text + std::string(END) + std::to_string(journal.operations.size()) + "\n";
 }
 
+// Why a commit of the suite never makes `operation`, or nothing when it is
+// one of the suite's: a journal may only put the temporaries of the suite's
+// steps in place and remove files of the suite.
+std::optional<std::string> foreign_operation(const Operation& operation) {
+  if (operation.kind == Operation::Kind::remove) {
+    if (is_suite_removal(operation.name)) return std::nullopt;
+    return "removes " + operation.name + ", which no step of the suite does";
+  }
+  if (is_suite_rename(operation.from, operation.name)) return std::nullopt;
+  return "renames " + operation.from + " onto " + operation.name + ", which no step of the suite does";
+}
+
+// Registering an operation that no commit of the suite makes is a
+// programming error: the next start would refuse its journal.
+void require_suite_operation(const Operation& operation) {
+  if (const std::optional<std::string> foreign = foreign_operation(operation)) {
+    throw std::invalid_argument("a commit " + *foreign);
+  }
+}
+
 [[noreturn]] void damaged(const std::filesystem::path& path, std::size_t line, const std::string& why) {
   throw PlatformError("cannot finish the step interrupted in " + path.string(),
                       "line " + std::to_string(line) + " " + why +
@@ -119,6 +140,9 @@ Journal parse_journal(const std::filesystem::path& path, std::string_view text) 
     } else {
       damaged(path, number, "is not a journal line");
     }
+    if (const std::optional<std::string> foreign = foreign_operation(journal.operations.back())) {
+      damaged(path, number, *foreign);
+    }
   }
   damaged(path, lines.size(), "is not followed by the journal's END line");
 }
@@ -144,11 +168,93 @@ std::optional<FileDescriptor> hold_file(const std::filesystem::path& file) {
   return fd;
 }
 
+// What stands under a name of the directory, for a rename or a removal:
+// nothing, a regular file, or something else that neither may replace.
+struct Entry {
+  enum class Kind { nothing, regular_file, other } kind;
+  std::string_view description;  // for the operator: "a directory"
+};
+
+Entry entry_at(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+  if (error && error != std::errc::no_such_file_or_directory) {
+    throw PlatformError("cannot look for " + path.string(), error.message());
+  }
+  using Type = std::filesystem::file_type;
+  switch (status.type()) {
+    case Type::not_found:
+      return {Entry::Kind::nothing, "missing"};
+    case Type::regular:
+      return {Entry::Kind::regular_file, "a regular file"};
+    case Type::directory:
+      return {Entry::Kind::other, "a directory"};
+    case Type::symlink:
+      return {Entry::Kind::other, "a symbolic link"};
+    case Type::fifo:
+      return {Entry::Kind::other, "a FIFO"};
+    case Type::socket:
+      return {Entry::Kind::other, "a socket"};
+    case Type::block:
+      return {Entry::Kind::other, "a block device"};
+    case Type::character:
+      return {Entry::Kind::other, "a character device"};
+    default:
+      return {Entry::Kind::other, "no regular file"};
+  }
+}
+
+// Makes sure, before anything is changed, that every operation of the
+// journal can be made in its turn: each rename's file is a regular file, and
+// what each rename or removal replaces is a regular file or nothing. The
+// directory is looked at once per name and the operations are followed in
+// order, so that a name that an earlier operation fills or empties counts as
+// such. Rolling forward, a rename whose file is gone was made already when
+// its target is there. A PlatformError `what_failed` otherwise, naming the
+// file; nothing has been changed then.
+void check_operations_can_be_made(const std::filesystem::path& directory, const Journal& journal, bool rolling_forward,
+                                  const std::string& what_failed) {
+  std::unordered_map<std::string, Entry> known;
+  const auto entry = [&](const std::string& name) -> Entry& {
+    auto found = known.find(name);
+    if (found == known.end()) found = known.emplace(name, entry_at(directory / name)).first;
+    return found->second;
+  };
+  const auto refuse = [&](const std::string& why) { throw PlatformError(what_failed, why + "; no file was changed"); };
+  const auto require_replaceable = [&](const std::string& name) {
+    const Entry& standing = entry(name);
+    if (standing.kind == Entry::Kind::other) {
+      refuse((directory / name).string() + " is " + std::string(standing.description) + ", not a regular file");
+    }
+  };
+  for (const Operation& operation : journal.operations) {
+    require_replaceable(operation.name);
+    if (operation.kind == Operation::Kind::remove) {
+      entry(operation.name) = {Entry::Kind::nothing, "missing"};
+      continue;
+    }
+    const Entry source = entry(operation.from);
+    if (source.kind == Entry::Kind::other) {
+      refuse((directory / operation.from).string() + " is " + std::string(source.description) + ", not a regular file");
+    }
+    if (source.kind == Entry::Kind::nothing) {
+      if (!rolling_forward) refuse((directory / operation.from).string() + " is missing");
+      if (entry(operation.name).kind == Entry::Kind::nothing) {
+        throw PlatformError(what_failed, "neither " + operation.from + " nor " + operation.name +
+                                             " is there any more; restore the data files from the back-up");
+      }
+      continue;
+    }
+    entry(operation.name) = source;
+    entry(operation.from) = {Entry::Kind::nothing, "missing"};
+  }
+}
+
 // The operations of a journal, each made at most once however often a kill
-// interrupts them: a rename whose temporary is gone was made already. The
-// files it removes or renames over give their blocks back only once the
-// step is done, so that their freeing does not hold up its other
-// operations.
+// interrupts them: a rename whose temporary is gone was made already (the
+// check before made sure that its target is there). The files it removes or
+// renames over give their blocks back only once the step is done, so that
+// their freeing does not hold up its other operations.
 void carry_out(const std::filesystem::path& directory, const std::filesystem::path& journal_file,
                const Journal& journal) {
   std::vector<FileDescriptor> held;
@@ -166,10 +272,6 @@ void carry_out(const std::filesystem::path& directory, const std::filesystem::pa
     if (is_there(temporary)) {
       hold(target);
       rename_file_unsynced(temporary, target);
-    } else if (!is_there(target)) {
-      throw PlatformError("cannot finish the step interrupted in " + journal_file.string(),
-                          "neither " + operation.from + " nor " + operation.name +
-                              " is there any more; restore the data files from the back-up");
     }
   }
   sync_directory(directory);
@@ -178,36 +280,25 @@ void carry_out(const std::filesystem::path& directory, const std::filesystem::pa
   for (FileDescriptor& fd : held) close_in_background(std::move(fd));
 }
 
-bool ends_with_ignoring_case(std::string_view name, std::string_view ending) {
-  return name.size() > ending.size() &&
-         std::equal(ending.begin(), ending.end(), name.end() - static_cast<std::ptrdiff_t>(ending.size()),
-                    [](char wanted, char c) { return std::toupper(static_cast<unsigned char>(c)) == wanted; });
+// A leftover of a step that never reached its journal: a temporary of one
+// of the suite's files and, in the data directory, a compaction's work file
+// beside its data file (without the data file, the work file may hold the
+// only copy of the records, and stays). Nothing else is the suite's to
+// remove.
+bool is_leftover(const std::filesystem::path& directory, const std::string& name, SuiteFilePlace place) {
+  if (is_suite_temporary(name, place)) return true;
+  if (place != SuiteFilePlace::data_directory) return false;
+  const std::optional<std::string> data_file = compacted_data_file(name);
+  return data_file && is_there(data_file_path(directory, *data_file));
 }
 
-// A replacement's temporary is its file's whole name followed by .NEW
-// (ZKR04001.DAT.NEW): a name with two dots, which no file of the old
-// package, nor any name a diskette of it carries, can have.
-bool is_replacement_temporary(std::string_view name) {
-  return ends_with_ignoring_case(name, ".NEW") && name.substr(0, name.size() - 4).find('.') != std::string_view::npos;
-}
-
-// A compaction's work file is the data file's name with .TMP; any other
-// .TMP file is not the suite's to remove.
-bool is_compaction_work_file(const std::filesystem::path& directory, const std::string& name) {
-  if (!ends_with_ignoring_case(name, ".TMP")) return false;
-  const std::string stem = name.substr(0, name.size() - 4);
-  return is_there(directory / (stem + ".DAT")) || is_there(directory / (stem + ".dat"));
-}
-
-void remove_files_left(const std::filesystem::path& directory, bool with_compaction_work_files) {
+void remove_files_left(const std::filesystem::path& directory, SuiteFilePlace place) {
   std::vector<std::filesystem::path> leftovers;
   std::error_code error;
   for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
     if (!it->is_regular_file(error) || it->is_symlink(error)) continue;
     const std::string name = it->path().filename().string();
-    if (is_replacement_temporary(name) || (with_compaction_work_files && is_compaction_work_file(directory, name))) {
-      leftovers.push_back(it->path());
-    }
+    if (is_leftover(directory, name, place)) leftovers.push_back(it->path());
   }
   if (error) throw PlatformError("cannot list " + directory.string(), error.message());
   for (const std::filesystem::path& leftover : leftovers) remove_file(leftover);
@@ -219,12 +310,15 @@ void remove_files_left(const std::filesystem::path& directory, bool with_compact
 FileCommit::FileCommit(std::filesystem::path data_directory, std::string step)
     : directory_(std::move(data_directory)), step_(std::move(step)) {
   if (directory_.empty()) directory_ = ".";
-  std::replace_if(step_.begin(), step_.end(), [](char c) { return c < ' ' || c > '~'; }, ' ');
+  std::replace_if(
+      step_.begin(), step_.end(), [](char c) { return c < ' ' || c > '~'; }, ' ');
 }
 
 void FileCommit::replace(ReplacementFile& replacement) {
-  renames_.push_back(Rename{&replacement, file_name_in(directory_, replacement.temporary()),
-                            file_name_in(directory_, replacement.target())});
+  Rename rename{&replacement, file_name_in(directory_, replacement.temporary()),
+                file_name_in(directory_, replacement.target())};
+  require_suite_operation({Operation::Kind::rename, rename.temporary, rename.target});
+  renames_.push_back(std::move(rename));
 }
 
 void FileCommit::rename(std::string_view from, std::string_view to) {
@@ -234,15 +328,19 @@ void FileCommit::rename(std::string_view from, std::string_view to) {
     }
   }
   // The data files keep the names they were found under, whatever their case.
-  file_renames_.emplace_back(data_file_path(directory_, from).filename().string(),
-                             data_file_path(directory_, to).filename().string());
+  std::string found_from = data_file_path(directory_, from).filename().string();
+  std::string found_to = data_file_path(directory_, to).filename().string();
+  require_suite_operation({Operation::Kind::rename, found_from, found_to});
+  file_renames_.emplace_back(std::move(found_from), std::move(found_to));
 }
 
 void FileCommit::remove(std::string_view file_name) {
   if (!is_journal_file_name(file_name)) {
     throw std::invalid_argument(std::string(file_name) + " is not a file name of the data directory");
   }
-  removals_.emplace_back(data_file_path(directory_, file_name).filename().string());
+  std::string found = data_file_path(directory_, file_name).filename().string();
+  require_suite_operation({Operation::Kind::remove, "", found});
+  removals_.push_back(std::move(found));
 }
 
 void FileCommit::commit() {
@@ -252,15 +350,12 @@ void FileCommit::commit() {
     rename.replacement->flush();
     journal.operations.push_back({Operation::Kind::rename, rename.temporary, rename.target});
   }
-  for (const auto& [from, to] : file_renames_) {
-    // Once the journal names it, a rename whose file is gone counts as made:
-    // the file must be there now.
-    if (!is_there(directory_ / from)) {
-      throw PlatformError("cannot rename " + (directory_ / from).string() + " to " + to, "the file is missing");
-    }
-    journal.operations.push_back({Operation::Kind::rename, from, to});
-  }
+  for (const auto& [from, to] : file_renames_) journal.operations.push_back({Operation::Kind::rename, from, to});
   for (const std::string& removal : removals_) journal.operations.push_back({Operation::Kind::remove, "", removal});
+  // Once the journal names it, a rename whose file is gone counts as made,
+  // and a directory in a file's place would stop the step half-way: every
+  // operation must be possible now, before the journal is written.
+  check_operations_can_be_made(directory_, journal, false, "cannot put the files of \"" + step_ + "\" in place");
 
   const std::filesystem::path journal_file = journal_path(directory_);
   {
@@ -284,13 +379,17 @@ std::optional<InterruptedCommit> finish_interrupted_commit(const std::filesystem
     RecordFile file = RecordFile::open_existing(journal_file, 1);
     if (file.record_count() > LARGEST_JOURNAL) damaged(journal_file, 1, "starts a file far larger than a journal");
     const Journal journal = parse_journal(journal_file, file.read_all_records());
+    check_operations_can_be_made(directory, journal, true,
+                                 "cannot finish the step interrupted in " + journal_file.string());
     carry_out(directory, journal_file, journal);
     interrupted = InterruptedCommit{journal.step, journal.operations.size()};
   }
-  remove_files_left(directory, true);
+  remove_files_left(directory, SuiteFilePlace::data_directory);
   return interrupted;
 }
 
-void remove_leftover_replacements(const std::filesystem::path& directory) { remove_files_left(directory, false); }
+void remove_leftover_replacements(const std::filesystem::path& directory) {
+  remove_files_left(directory, SuiteFilePlace::drive);
+}
 
 }  // namespace firedesk

@@ -40,26 +40,38 @@ inline constexpr std::string_view COMMIT_JOURNAL_FILE = "COMMIT.JNL";
 //   RENAME <temporary> <file>
 //   REMOVE <file>
 //   END <number of RENAME and REMOVE lines>
+//
+// It may only name what the suite's steps do (suite_files.h): a rename puts
+// a temporary of one of the suite's files in place (ZKR04001.DAT.NEW onto
+// ZKR04001.DAT, a compaction's ZKR04001.TMP onto ZKR04001.DAT) or makes a
+// carried file the working file (ZKR06501.DAT onto ZKR04001.DAT); a removal
+// removes one of the month-end edit's files (is_suite_removal).
 class FileCommit {
  public:
   // `step` says what is being committed ("init: a new installation").
   FileCommit(std::filesystem::path data_directory, std::string step);
 
   // The replacement takes its file's place at commit(). Its target must be
-  // in the data directory (std::invalid_argument otherwise). It must live
+  // a file of the suite in the data directory, its temporary the one the
+  // suite makes for it (std::invalid_argument otherwise). It must live
   // until commit() has returned.
   void replace(ReplacementFile& replacement);
   // The file `from`, a name in the data directory, takes the name `to` at
   // commit(), in place of any file of that name (the month-end reset makes
-  // the carried files the working files). `from` must be there when the
-  // commit starts: a PlatformError then, before anything is changed.
+  // the carried files the working files; no other rename is the suite's:
+  // std::invalid_argument). `from` must be a regular file when the commit
+  // starts: a PlatformError then, before anything is changed.
   void rename(std::string_view from, std::string_view to);
-  // The file, a name in the data directory, is deleted at commit(); one
-  // that is not there is fine.
+  // The file, one of the month-end edit's files in the data directory
+  // (is_suite_removal; std::invalid_argument otherwise), is deleted at
+  // commit(); one that is not there is fine.
   void remove(std::string_view file_name);
 
-  // Carries the commit out as above. A failure before the journal is in
-  // place changes no file and leaves the replacements to remove their
+  // Carries the commit out as above. First every rename and removal is
+  // checked to be possible (each file renamed is a regular file, and what
+  // it or a removal replaces is a regular file or nothing): a PlatformError
+  // naming the file otherwise. A failure before the journal is in place
+  // changes no file and leaves the replacements to remove their
   // temporaries; a failure after it leaves the journal for the next start
   // to finish, and the temporaries with it.
   void commit();
@@ -88,17 +100,21 @@ struct InterruptedCommit {
 // Run once when firedesk starts in a data directory, before anything else
 // reads or writes it: finishes a commit that a kill interrupted (rolls its
 // journal forward, then removes it) and removes the temporaries of a step
-// that never reached its journal: replacements' temporaries (a file's whole
-// name followed by .NEW, ZKR04001.DAT.NEW) and compaction work files (a
-// name ending .TMP beside the .DAT of the same name). Returns the
-// interrupted commit when there was one. A journal that cannot be read as
-// one (damaged outside the suite) is a PlatformError that names it, and
-// nothing is changed.
+// that never reached its journal: the temporaries of the suite's files (a
+// file's whole name followed by .NEW, ZKR04001.DAT.NEW) and the compaction
+// work files of the suite beside their data files (ZKR04001.TMP beside
+// ZKR04001.DAT). Any other file is left alone. Returns the interrupted
+// commit when there was one. A journal that cannot be read as one, or that
+// names an operation no step of the suite makes (damaged or made outside
+// the suite), is a PlatformError that names it; so is one whose operations
+// cannot all be made (a directory in a file's place, a file renamed that is
+// neither there nor already in its place). Nothing is changed then.
 std::optional<InterruptedCommit> finish_interrupted_commit(const std::filesystem::path& data_directory);
 
-// Removes the replacements' temporaries that a kill left in a directory
-// other than the data directory (a diskette's: the NFIRS transfer file is
-// written beside its name there too).
+// Removes the temporaries of the suite's files that a kill left in a
+// directory other than the data directory (a diskette's: the back-up pieces,
+// the history set and the NFIRS transfer file are written beside their
+// names there too), and nothing else.
 void remove_leftover_replacements(const std::filesystem::path& directory);
 
 }  // namespace firedesk

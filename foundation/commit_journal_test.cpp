@@ -1,9 +1,11 @@
 #include "foundation/commit_journal.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,19 +24,19 @@ using testing::write_file;
 
 TEST(FileCommit, ReplacesAndRemovesEveryFileAndLeavesNoJournal) {
   TempDirectory dir;
-  write_file(dir / "A.DAT", "OLD!");
-  write_file(dir / "GONE.DAT", "GONE");
-  ReplacementFile a(dir / "A.DAT", 4);
-  ReplacementFile b(dir / "B.DAT", 4);
+  write_file(dir / "ZKR04001.DAT", "OLD!");
+  write_file(dir / "ZKR04901.DAT", "GONE");
+  ReplacementFile a(dir / "ZKR04001.DAT", 4);
+  ReplacementFile b(dir / "ZKR04002.DAT", 4);
   a.file().write(1, "NEWA");
   b.file().write(1, "NEWB");
   FileCommit commit(dir.path(), "test step");
   commit.replace(a);
   commit.replace(b);
-  commit.remove("GONE.DAT");
-  commit.remove("NEVER.DAT");
+  commit.remove("ZKR04901.DAT");
+  commit.remove("ZKR06504.IDX");
   commit.commit();
-  EXPECT_EQ(snapshot(dir.path()), (DirectorySnapshot{{"A.DAT", "NEWA"}, {"B.DAT", "NEWB"}}));
+  EXPECT_EQ(snapshot(dir.path()), (DirectorySnapshot{{"ZKR04001.DAT", "NEWA"}, {"ZKR04002.DAT", "NEWB"}}));
 }
 
 // The descriptors of this process that name a file of `directory` removed
@@ -65,19 +67,19 @@ TEST(FileCommit, LeavesNoRemovedOrReplacedFileOpenWhateverItsSize) {
   };
   for (const Case& test : cases) {
     TempDirectory dir;
-    write_file(dir / "OLD.DAT", std::string(test.size, 'o'));
+    write_file(dir / "ZKR06401.DAT", std::string(test.size, 'o'));
     std::optional<ReplacementFile> replacement;
     FileCommit commit(dir.path(), "test step");
     if (test.removed) {
-      commit.remove("OLD.DAT");
+      commit.remove("ZKR06401.DAT");
     } else {
-      replacement.emplace(dir / "OLD.DAT", 4);
+      replacement.emplace(dir / "ZKR06401.DAT", 4);
       replacement->file().write(1, "NEW!");
       commit.replace(*replacement);
     }
     commit.commit();
     wait_for_background_closes();
-    const DirectorySnapshot expected = test.removed ? DirectorySnapshot{} : DirectorySnapshot{{"OLD.DAT", "NEW!"}};
+    const DirectorySnapshot expected = test.removed ? DirectorySnapshot{} : DirectorySnapshot{{"ZKR06401.DAT", "NEW!"}};
     EXPECT_EQ(snapshot(dir.path()), expected) << test.what;
     EXPECT_EQ(removed_files_held_open(std::filesystem::canonical(dir.path())), 0u) << test.what;
   }
@@ -85,59 +87,59 @@ TEST(FileCommit, LeavesNoRemovedOrReplacedFileOpenWhateverItsSize) {
 
 TEST(FileCommit, RenamesAFileOverAnotherAndRefusesOneThatIsMissing) {
   TempDirectory dir;
-  write_file(dir / "NEXT.DAT", "NEXT");
-  write_file(dir / "WORK.DAT", "WORK");
+  write_file(dir / "ZKR06501.DAT", "NEXT");
+  write_file(dir / "ZKR04001.DAT", "WORK");
   {
     FileCommit commit(dir.path(), "test step");
-    commit.rename("NEXT.DAT", "WORK.DAT");
-    commit.rename("MISSING.DAT", "OTHER.DAT");
+    commit.rename("ZKR06501.DAT", "ZKR04001.DAT");
+    commit.rename("ZKR06502.DAT", "ZKR04002.DAT");
     EXPECT_THROW(commit.commit(), PlatformError);
   }
-  EXPECT_EQ(snapshot(dir.path()), (DirectorySnapshot{{"NEXT.DAT", "NEXT"}, {"WORK.DAT", "WORK"}}));
+  EXPECT_EQ(snapshot(dir.path()), (DirectorySnapshot{{"ZKR06501.DAT", "NEXT"}, {"ZKR04001.DAT", "WORK"}}));
   FileCommit commit(dir.path(), "test step");
-  commit.rename("NEXT.DAT", "WORK.DAT");
-  EXPECT_THROW(commit.rename("NEXT.DAT", "../WORK.DAT"), std::invalid_argument);
+  commit.rename("ZKR06501.DAT", "ZKR04001.DAT");
+  EXPECT_THROW(commit.rename("ZKR06501.DAT", "../ZKR04001.DAT"), std::invalid_argument);
   commit.commit();
-  EXPECT_EQ(snapshot(dir.path()), (DirectorySnapshot{{"WORK.DAT", "NEXT"}}));
+  EXPECT_EQ(snapshot(dir.path()), (DirectorySnapshot{{"ZKR04001.DAT", "NEXT"}}));
 }
 
 TEST(FileCommit, AFailureBeforeTheJournalChangesNoFile) {
   TempDirectory dir;
-  write_file(dir / "A.DAT", "OLD!");
+  write_file(dir / "ZKR06401.DAT", "OLD!");
   // The journal cannot be written where a directory stands in its way.
   std::filesystem::create_directory(dir / "COMMIT.JNL.NEW");
   {
-    ReplacementFile a(dir / "A.DAT", 4);
+    ReplacementFile a(dir / "ZKR06401.DAT", 4);
     a.file().write(1, "NEWA");
     FileCommit commit(dir.path(), "test step");
     commit.replace(a);
-    commit.remove("A.DAT");
+    commit.remove("ZKR06401.DAT");
     EXPECT_THROW(commit.commit(), PlatformError);
   }
   std::filesystem::remove(dir / "COMMIT.JNL.NEW");
-  EXPECT_EQ(snapshot(dir.path()), (DirectorySnapshot{{"A.DAT", "OLD!"}}));
+  EXPECT_EQ(snapshot(dir.path()), (DirectorySnapshot{{"ZKR06401.DAT", "OLD!"}}));
 }
 
 TEST(FileCommit, RefusesAFileOutsideTheDataDirectory) {
   TempDirectory dir;
   std::filesystem::create_directory(dir / "drives");
-  ReplacementFile elsewhere(dir / "drives" / "A.DAT", 4);
+  ReplacementFile elsewhere(dir / "drives" / "ZKR04001.DAT", 4);
   FileCommit commit(dir.path(), "test step");
   EXPECT_THROW(commit.replace(elsewhere), std::invalid_argument);
-  EXPECT_THROW(commit.remove("../A.DAT"), std::invalid_argument);
+  EXPECT_THROW(commit.remove("../ZKR04001.DAT"), std::invalid_argument);
 }
 
 // The directory a kill left after the journal was in place and `renamed`
 // of its two renames were made.
 void leave_interrupted_commit(const TempDirectory& dir, int renamed) {
-  write_file(dir / "A.DAT", renamed >= 1 ? "NEWA" : "OLDA");
-  if (renamed < 1) write_file(dir / "A.DAT.NEW", "NEWA");
-  if (renamed >= 2) write_file(dir / "B.DAT", "NEWB");
-  if (renamed < 2) write_file(dir / "B.DAT.NEW", "NEWB");
-  write_file(dir / "GONE.DAT", "GONE");
+  write_file(dir / "ZKR04001.DAT", renamed >= 1 ? "NEWA" : "OLDA");
+  if (renamed < 1) write_file(dir / "ZKR04001.DAT.NEW", "NEWA");
+  if (renamed >= 2) write_file(dir / "ZKR04002.DAT", "NEWB");
+  if (renamed < 2) write_file(dir / "ZKR04002.DAT.NEW", "NEWB");
+  write_file(dir / "ZKR04901.DAT", "GONE");
   write_file(dir / "COMMIT.JNL",
-             "FIREDESK COMMIT JOURNAL\nSTEP sample: a month of incidents\nRENAME A.DAT.NEW A.DAT\n"
-             "RENAME B.DAT.NEW B.DAT\nREMOVE GONE.DAT\nEND 3\n");
+             "FIREDESK COMMIT JOURNAL\nSTEP sample: a month of incidents\nRENAME ZKR04001.DAT.NEW ZKR04001.DAT\n"
+             "RENAME ZKR04002.DAT.NEW ZKR04002.DAT\nREMOVE ZKR04901.DAT\nEND 3\n");
 }
 
 TEST(FinishInterruptedCommit, RollsTheJournalForwardWhereverTheKillCame) {
@@ -149,7 +151,7 @@ TEST(FinishInterruptedCommit, RollsTheJournalForwardWhereverTheKillCame) {
     ASSERT_TRUE(finished.has_value());
     EXPECT_EQ(finished->step, "sample: a month of incidents");
     EXPECT_EQ(finished->files_changed, 3u);
-    EXPECT_EQ(snapshot(dir.path()), (DirectorySnapshot{{"A.DAT", "NEWA"}, {"B.DAT", "NEWB"}}));
+    EXPECT_EQ(snapshot(dir.path()), (DirectorySnapshot{{"ZKR04001.DAT", "NEWA"}, {"ZKR04002.DAT", "NEWB"}}));
     EXPECT_FALSE(finish_interrupted_commit(dir.path()).has_value());
   }
 }
@@ -173,20 +175,20 @@ TEST(FinishInterruptedCommit, ADamagedJournalChangesNothing) {
   const char* const journals[] = {
       "",
       "NOT A JOURNAL\n",
-      "FIREDESK COMMIT JOURNAL\nRENAME A.DAT.NEW A.DAT\nEND 1\n",
-      "FIREDESK COMMIT JOURNAL\nSTEP s\nRENAME A.DAT.NEW A.DAT\n",
-      "FIREDESK COMMIT JOURNAL\nSTEP s\nRENAME A.DAT.NEW A.DAT\nEND 2\n",
-      "FIREDESK COMMIT JOURNAL\nSTEP s\nRENAME A.DAT.NEW ../A.DAT\nEND 1\n",
+      "FIREDESK COMMIT JOURNAL\nRENAME ZKR04001.DAT.NEW ZKR04001.DAT\nEND 1\n",
+      "FIREDESK COMMIT JOURNAL\nSTEP s\nRENAME ZKR04001.DAT.NEW ZKR04001.DAT\n",
+      "FIREDESK COMMIT JOURNAL\nSTEP s\nRENAME ZKR04001.DAT.NEW ZKR04001.DAT\nEND 2\n",
+      "FIREDESK COMMIT JOURNAL\nSTEP s\nRENAME ZKR04001.DAT.NEW ../ZKR04001.DAT\nEND 1\n",
       "FIREDESK COMMIT JOURNAL\nSTEP s\nREMOVE /etc/passwd\nEND 1\n",
       "FIREDESK COMMIT JOURNAL\nSTEP s\nREMOVE ..\nEND 1\n",
-      "FIREDESK COMMIT JOURNAL\nSTEP s\nMOVE A.DAT.NEW A.DAT\nEND 1\n",
-      "FIREDESK COMMIT JOURNAL\nSTEP s\nEND 0\nREMOVE A.DAT\n",
+      "FIREDESK COMMIT JOURNAL\nSTEP s\nMOVE ZKR04001.DAT.NEW ZKR04001.DAT\nEND 1\n",
+      "FIREDESK COMMIT JOURNAL\nSTEP s\nEND 0\nREMOVE ZKR04001.DAT\n",
   };
   for (const char* journal : journals) {
     SCOPED_TRACE(journal);
     TempDirectory dir;
-    write_file(dir / "A.DAT", "OLDA");
-    write_file(dir / "A.DAT.NEW", "NEWA");
+    write_file(dir / "ZKR04001.DAT", "OLDA");
+    write_file(dir / "ZKR04001.DAT.NEW", "NEWA");
     write_file(dir / "COMMIT.JNL", journal);
     const DirectorySnapshot before = snapshot(dir.path());
     EXPECT_THROW(finish_interrupted_commit(dir.path()), PlatformError);
@@ -196,9 +198,194 @@ TEST(FinishInterruptedCommit, ADamagedJournalChangesNothing) {
 
 TEST(FinishInterruptedCommit, AJournalWhoseFilesAreGoneIsReportedAndKept) {
   TempDirectory dir;
-  write_file(dir / "COMMIT.JNL", "FIREDESK COMMIT JOURNAL\nSTEP s\nRENAME A.DAT.NEW A.DAT\nEND 1\n");
+  write_file(dir / "COMMIT.JNL", "FIREDESK COMMIT JOURNAL\nSTEP s\nRENAME ZKR04001.DAT.NEW ZKR04001.DAT\nEND 1\n");
   EXPECT_THROW(finish_interrupted_commit(dir.path()), PlatformError);
   EXPECT_TRUE(std::filesystem::exists(dir / "COMMIT.JNL"));
+}
+
+// Every entry of a directory: a regular file with its bytes, anything else
+// by its kind, so that a FIFO is never opened.
+DirectorySnapshot entries_of(const std::filesystem::path& directory) {
+  DirectorySnapshot entries;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    const std::string name = entry.path().filename().string();
+    const std::filesystem::file_type type = std::filesystem::symlink_status(entry.path()).type();
+    if (type == std::filesystem::file_type::regular) {
+      entries[name] = read_file(entry.path());
+    } else {
+      entries[name] = type == std::filesystem::file_type::directory ? "<directory>" : "<not a regular file>";
+    }
+  }
+  return entries;
+}
+
+std::string message_of(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const PlatformError& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+// A journal of one operation, over a directory of the suite's files, a
+// department's own file and temporaries of each kind.
+TEST(FinishInterruptedCommit, CarriesOutOnlyWhatTheSuiteCommits) {
+  struct Case {
+    std::string line;
+    std::string refusal;  // empty: carried out
+  };
+  const Case cases[] = {
+      {"RENAME ZKR04001.DAT.NEW ZKR04001.DAT", ""},
+      {"RENAME zkr04002.idx.new zkr04002.idx", ""},
+      {"RENAME ZKR04001.TMP ZKR04001.DAT", ""},
+      {"RENAME ZKR06501.DAT ZKR04001.DAT", ""},
+      {"REMOVE ZKR04901.DAT", ""},
+      {"REMOVE zkr06401.idx", ""},
+      {"RENAME FDMAST.DAT EOD04.DAT", "renames FDMAST.DAT onto EOD04.DAT, which no step of the suite does"},
+      {"RENAME ZKR04001.DAT.NEW ZKR04002.DAT", "which no step of the suite does"},
+      {"RENAME ZKR06501.DAT ZKR04002.DAT", "which no step of the suite does"},
+      {"RENAME ZKR06501.IDX ZKR04001.DAT", "which no step of the suite does"},
+      {"RENAME ZKR04001.TMP ZKR04002.DAT", "which no step of the suite does"},
+      {"RENAME letter.doc.new letter.doc", "which no step of the suite does"},
+      {"RENAME COMMIT.JNL.NEW COMMIT.JNL", "which no step of the suite does"},
+      {"REMOVE letter.doc", "removes letter.doc, which no step of the suite does"},
+      {"REMOVE ZKR04001.DAT", "removes ZKR04001.DAT, which no step of the suite does"},
+      {"REMOVE EOD04.DAT", "which no step of the suite does"},
+      {"REMOVE ZKR04001.DAT.NEW", "which no step of the suite does"},
+      {"REMOVE COMMIT.JNL", "which no step of the suite does"},
+      {"REMOVE ZKR04001.BUP", "which no step of the suite does"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    TempDirectory dir;
+    for (const char* name :
+         {"FDMAST.DAT", "EOD04.DAT", "ZKR04001.DAT", "ZKR04001.DAT.NEW", "ZKR04001.TMP", "ZKR06501.DAT", "ZKR06501.IDX",
+          "zkr04002.idx", "zkr04002.idx.new", "letter.doc", "letter.doc.new", "ZKR04901.DAT"}) {
+      write_file(dir / name, name);
+    }
+    write_file(dir / "COMMIT.JNL", "FIREDESK COMMIT JOURNAL\nSTEP s\n" + c.line + "\nEND 1\n");
+    const DirectorySnapshot before = snapshot(dir.path());
+    if (c.refusal.empty()) {
+      EXPECT_TRUE(finish_interrupted_commit(dir.path()).has_value());
+      EXPECT_FALSE(std::filesystem::exists(dir / "COMMIT.JNL"));
+      EXPECT_EQ(read_file(dir / "letter.doc.new"), "letter.doc.new");
+    } else {
+      const std::string message = message_of([&] { finish_interrupted_commit(dir.path()); });
+      EXPECT_NE(message.find("line 3 "), std::string::npos) << message;
+      EXPECT_NE(message.find(c.refusal), std::string::npos) << message;
+      EXPECT_NE(message.find("COMMIT.JNL"), std::string::npos) << message;
+      EXPECT_EQ(snapshot(dir.path()), before);
+    }
+  }
+}
+
+// What stands in the way of one of a commit's operations, found before the
+// journal is written: nothing is changed, and the error names the file.
+TEST(FileCommit, ChecksEveryRenameAndRemovalBeforeItChangesAnything) {
+  struct Case {
+    std::string what;
+    std::string name;  // where the obstacle stands
+    std::function<void(const std::filesystem::path&)> make;
+    std::string why;
+  };
+  const auto directory = [](const std::filesystem::path& path) {
+    std::filesystem::create_directories(path / "in the way");
+  };
+  const auto fifo = [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); };
+  const auto symlink = [](const std::filesystem::path& path) { std::filesystem::create_symlink("elsewhere", path); };
+  const auto missing = [](const std::filesystem::path& path) { std::filesystem::remove(path); };
+  const Case cases[] = {
+      {"a directory under a replaced file", "ZKR04002.DAT", directory, "is a directory, not a regular file"},
+      {"a directory under a renamed-over file", "ZKR04001.DAT", directory, "is a directory, not a regular file"},
+      {"a directory under a carried file", "ZKR06501.DAT", directory, "is a directory, not a regular file"},
+      {"a FIFO under a carried file", "ZKR06501.DAT", fifo, "is a FIFO, not a regular file"},
+      {"a symbolic link under a carried file", "ZKR06501.DAT", symlink, "is a symbolic link, not a regular file"},
+      {"the carried file missing", "ZKR06501.DAT", missing, "is missing"},
+      {"a directory under a removed file", "ZKR04901.DAT", directory, "is a directory, not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDirectory dir;
+    write_file(dir / "ZKR04001.DAT", "month");
+    write_file(dir / "ZKR04002.DAT", "old casualties");
+    write_file(dir / "ZKR06501.DAT", "carried");
+    write_file(dir / "ZKR04901.DAT", "lines");
+    std::filesystem::remove(dir / c.name);
+    c.make(dir / c.name);
+    const DirectorySnapshot before = entries_of(dir.path());
+    std::string message;
+    {
+      ReplacementFile casualties(dir / "ZKR04002.DAT", 3);
+      casualties.file().write(1, "new");
+      FileCommit commit(dir.path(), "test step");
+      commit.replace(casualties);
+      commit.rename("ZKR06501.DAT", "ZKR04001.DAT");
+      commit.remove("ZKR04901.DAT");
+      message = message_of([&] { commit.commit(); });
+    }
+    EXPECT_NE(message.find((dir / c.name).string() + " " + c.why + "; no file was changed"), std::string::npos)
+        << message;
+    EXPECT_EQ(entries_of(dir.path()), before);
+  }
+}
+
+// The kill came after the journal was in place; since then something stands
+// in the way of an operation not yet made. The roll-forward makes none of
+// them, keeps the journal for a later start, and names the file.
+TEST(FinishInterruptedCommit, ChecksEveryOperationBeforeRollingForward) {
+  const char* const obstacles[] = {"ZKR04002.DAT", "ZKR06503.DAT", "ZKR04901.DAT"};
+  for (const char* obstacle : obstacles) {
+    SCOPED_TRACE(obstacle);
+    TempDirectory dir;
+    write_file(dir / "ZKR04001.DAT", "old month");
+    write_file(dir / "ZKR04001.DAT.NEW", "new month");
+    write_file(dir / "ZKR04002.DAT.NEW", "new casualties");
+    write_file(dir / "ZKR06503.DAT", "carried");
+    write_file(dir / "COMMIT.JNL",
+               "FIREDESK COMMIT JOURNAL\nSTEP s\nRENAME ZKR04001.DAT.NEW ZKR04001.DAT\n"
+               "RENAME ZKR04002.DAT.NEW ZKR04002.DAT\nRENAME ZKR06503.DAT ZKR04003.DAT\n"
+               "REMOVE ZKR04901.DAT\nEND 4\n");
+    std::filesystem::remove(dir / obstacle);
+    std::filesystem::create_directories(dir / obstacle / "in the way");
+    const DirectorySnapshot before = entries_of(dir.path());
+    const std::string message = message_of([&] { finish_interrupted_commit(dir.path()); });
+    EXPECT_NE(message.find("cannot finish the step interrupted in " + (dir / "COMMIT.JNL").string()), std::string::npos)
+        << message;
+    EXPECT_NE(message.find((dir / obstacle).string() + " is a directory, not a regular file; no file was changed"),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(entries_of(dir.path()), before);
+  }
+}
+
+// Only the suite's own temporaries go: a memory stick in a drive holds the
+// department's files too.
+TEST(FinishInterruptedCommit, RemovesOnlyTheSuitesOwnTemporaries) {
+  TempDirectory dir;
+  for (const char* name : {"hsty4001.dat", "HSTY4001.TMP", "ZKR04002.TMP", "FDMAST.DAT.NEW", "ZKSORTK.DAT.NEW",
+                           "letter.doc.new", "NOTES.DAT.NEW", "12345MAR.TRN.NEW"}) {
+    write_file(dir / name, name);
+  }
+  finish_interrupted_commit(dir.path());
+  // ZKR04002.TMP without its data file may hold the only copy of the
+  // records; a transfer file is never written in the data directory.
+  EXPECT_EQ(snapshot(dir.path()), (DirectorySnapshot{{"hsty4001.dat", "hsty4001.dat"},
+                                                     {"ZKR04002.TMP", "ZKR04002.TMP"},
+                                                     {"letter.doc.new", "letter.doc.new"},
+                                                     {"NOTES.DAT.NEW", "NOTES.DAT.NEW"},
+                                                     {"12345MAR.TRN.NEW", "12345MAR.TRN.NEW"}}));
+
+  TempDirectory drive;
+  for (const char* name : {"12345MAR.TRN.NEW", "ZKR04001.BUP.NEW", "hst04001.idx.new", "EODH04.DAT.NEW",
+                           "letter.doc.new", "ZKR04001.TMP", "ZKR04001.DAT.NEW", "REPORT.TRN.NEW"}) {
+    write_file(drive / name, name);
+  }
+  remove_leftover_replacements(drive.path());
+  EXPECT_EQ(snapshot(drive.path()), (DirectorySnapshot{{"letter.doc.new", "letter.doc.new"},
+                                                       {"ZKR04001.TMP", "ZKR04001.TMP"},
+                                                       {"ZKR04001.DAT.NEW", "ZKR04001.DAT.NEW"},
+                                                       {"REPORT.TRN.NEW", "REPORT.TRN.NEW"}}));
 }
 
 }  // namespace

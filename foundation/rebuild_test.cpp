@@ -35,27 +35,27 @@ TEST(Rebuild, WorkFileNameTakesTheExtensionTmp) {
 
 TEST(Rebuild, KeepsUndeletedRecordsNumberedFromOneWithTheirIndex) {
   TempDirectory directory;
-  write_file(directory / "DATA.DAT", FIVE_RECORDS + "K0");  // a partial record at the end
-  write_file(directory / "DATA.IDX", "an old index that goes");
+  write_file(directory / "ZKR04001.DAT", FIVE_RECORDS + "K0");  // a partial record at the end
+  write_file(directory / "ZKR04001.IDX", "an old index that goes");
 
-  EXPECT_EQ(rebuild_without_deleted(directory / "DATA.DAT", RECORD_LENGTH, directory / "DATA.IDX", KEY_LENGTH,
+  EXPECT_EQ(rebuild_without_deleted(directory / "ZKR04001.DAT", RECORD_LENGTH, directory / "ZKR04001.IDX", KEY_LENGTH,
                                     marked_deleted, key_part),
             3u);
-  EXPECT_EQ(read_file(directory / "DATA.DAT"), "K001aaa K003ccc K005eee ");
-  EXPECT_EQ(read_file(directory / "DATA.IDX"), "K001000001  K003000002  K005000003  ");
-  EXPECT_FALSE(std::filesystem::exists(directory / "DATA.TMP"));
-  EXPECT_FALSE(std::filesystem::exists(directory / "DATA.IDX.NEW"));
+  EXPECT_EQ(read_file(directory / "ZKR04001.DAT"), "K001aaa K003ccc K005eee ");
+  EXPECT_EQ(read_file(directory / "ZKR04001.IDX"), "K001000001  K003000002  K005000003  ");
+  EXPECT_FALSE(std::filesystem::exists(directory / "ZKR04001.TMP"));
+  EXPECT_FALSE(std::filesystem::exists(directory / "ZKR04001.IDX.NEW"));
 }
 
 TEST(Rebuild, AllDeletedLeavesEmptyFiles) {
   TempDirectory directory;
-  write_file(directory / "DATA.DAT", FIVE_RECORDS);
+  write_file(directory / "ZKR04001.DAT", FIVE_RECORDS);
   EXPECT_EQ(rebuild_without_deleted(
-                directory / "DATA.DAT", RECORD_LENGTH, directory / "DATA.IDX", KEY_LENGTH,
+                directory / "ZKR04001.DAT", RECORD_LENGTH, directory / "ZKR04001.IDX", KEY_LENGTH,
                 [](std::string_view) { return true; }, key_part),
             0u);
-  EXPECT_EQ(read_file(directory / "DATA.DAT"), "");
-  EXPECT_EQ(read_file(directory / "DATA.IDX"), "");
+  EXPECT_EQ(read_file(directory / "ZKR04001.DAT"), "");
+  EXPECT_EQ(read_file(directory / "ZKR04001.IDX"), "");
 }
 
 TEST(Rebuild, FailureMidwayLeavesDataAndIndexAsTheyWere) {
@@ -70,74 +70,74 @@ TEST(Rebuild, FailureMidwayLeavesDataAndIndexAsTheyWere) {
     return key_part(record);
   };
   const Case cases[] = {
-      {"the key of the third record fails", "DATA.IDX", key_fails_at_third},
-      {"the index directory is missing", "NO-SUCH-DIRECTORY/DATA.IDX", key_part},
+      {"the key of the third record fails", "ZKR04001.IDX", key_fails_at_third},
+      {"the index directory is missing", "NO-SUCH-DIRECTORY/ZKR04001.IDX", key_part},
   };
   for (const Case& c : cases) {
     TempDirectory directory;
-    write_file(directory / "DATA.DAT", FIVE_RECORDS);
-    write_file(directory / "DATA.IDX", "the old index");
+    write_file(directory / "ZKR04001.DAT", FIVE_RECORDS);
+    write_file(directory / "ZKR04001.IDX", "the old index");
     calls = 0;
-    EXPECT_THROW(rebuild_without_deleted(directory / "DATA.DAT", RECORD_LENGTH, directory / c.index_name, KEY_LENGTH,
-                                         marked_deleted, c.key_of),
+    EXPECT_THROW(rebuild_without_deleted(directory / "ZKR04001.DAT", RECORD_LENGTH, directory / c.index_name,
+                                         KEY_LENGTH, marked_deleted, c.key_of),
                  PlatformError)
         << c.what;
-    EXPECT_EQ(read_file(directory / "DATA.DAT"), FIVE_RECORDS) << c.what;
-    EXPECT_EQ(read_file(directory / "DATA.IDX"), "the old index") << c.what;
-    EXPECT_FALSE(std::filesystem::exists(directory / "DATA.TMP")) << c.what;
-    EXPECT_FALSE(std::filesystem::exists(directory / "DATA.IDX.NEW")) << c.what;
+    EXPECT_EQ(read_file(directory / "ZKR04001.DAT"), FIVE_RECORDS) << c.what;
+    EXPECT_EQ(read_file(directory / "ZKR04001.IDX"), "the old index") << c.what;
+    EXPECT_FALSE(std::filesystem::exists(directory / "ZKR04001.TMP")) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(directory / "ZKR04001.IDX.NEW")) << c.what;
   }
 }
 
 TEST(Rebuild, RewritesKeptRecordsAndCommitsItsCompanionsWithThem) {
   TempDirectory directory;
-  write_file(directory / "DATA.DAT", FIVE_RECORDS);
-  write_file(directory / "STATE.DAT", "old");
-  ReplacementFile state(directory / "STATE.DAT", 3);
+  write_file(directory / "ZKR04001.DAT", FIVE_RECORDS);
+  write_file(directory / "DLTFLAG.DAT", "old");
+  ReplacementFile state(directory / "DLTFLAG.DAT", 3);
   state.file().write(1, "new");
   const RecordRewrite upper_case = [](std::string_view record) {
     std::string out(record);
     for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
   };
-  EXPECT_EQ(rebuild_without_deleted(directory / "DATA.DAT", RECORD_LENGTH, directory / "DATA.IDX", KEY_LENGTH,
+  EXPECT_EQ(rebuild_without_deleted(directory / "ZKR04001.DAT", RECORD_LENGTH, directory / "ZKR04001.IDX", KEY_LENGTH,
                                     marked_deleted, key_part, {upper_case, {&state}}),
             3u);
-  EXPECT_EQ(read_file(directory / "DATA.DAT"), "K001AAA K003CCC K005EEE ");
-  EXPECT_EQ(read_file(directory / "DATA.IDX"), "K001000001  K003000002  K005000003  ");
-  EXPECT_EQ(read_file(directory / "STATE.DAT"), "new");
+  EXPECT_EQ(read_file(directory / "ZKR04001.DAT"), "K001AAA K003CCC K005EEE ");
+  EXPECT_EQ(read_file(directory / "ZKR04001.IDX"), "K001000001  K003000002  K005000003  ");
+  EXPECT_EQ(read_file(directory / "DLTFLAG.DAT"), "new");
 }
 
 TEST(Rebuild, ARewriteOfTheWrongLengthReplacesNothing) {
   TempDirectory directory;
-  write_file(directory / "DATA.DAT", FIVE_RECORDS);
-  write_file(directory / "DATA.IDX", "the old index");
-  write_file(directory / "STATE.DAT", "old");
+  write_file(directory / "ZKR04001.DAT", FIVE_RECORDS);
+  write_file(directory / "ZKR04001.IDX", "the old index");
+  write_file(directory / "DLTFLAG.DAT", "old");
   {
-    ReplacementFile state(directory / "STATE.DAT", 3);
+    ReplacementFile state(directory / "DLTFLAG.DAT", 3);
     state.file().write(1, "new");
-    EXPECT_THROW(rebuild_without_deleted(directory / "DATA.DAT", RECORD_LENGTH, directory / "DATA.IDX", KEY_LENGTH,
-                                         marked_deleted, key_part,
+    EXPECT_THROW(rebuild_without_deleted(directory / "ZKR04001.DAT", RECORD_LENGTH, directory / "ZKR04001.IDX",
+                                         KEY_LENGTH, marked_deleted, key_part,
                                          {[](std::string_view record) { return std::string(record) + "!"; }, {&state}}),
                  std::length_error);
   }
-  EXPECT_EQ(read_file(directory / "DATA.DAT"), FIVE_RECORDS);
-  EXPECT_EQ(read_file(directory / "DATA.IDX"), "the old index");
-  EXPECT_EQ(read_file(directory / "STATE.DAT"), "old");
-  EXPECT_FALSE(std::filesystem::exists(directory / "DATA.TMP"));
-  EXPECT_FALSE(std::filesystem::exists(directory / "STATE.DAT.NEW"));
+  EXPECT_EQ(read_file(directory / "ZKR04001.DAT"), FIVE_RECORDS);
+  EXPECT_EQ(read_file(directory / "ZKR04001.IDX"), "the old index");
+  EXPECT_EQ(read_file(directory / "DLTFLAG.DAT"), "old");
+  EXPECT_FALSE(std::filesystem::exists(directory / "ZKR04001.TMP"));
+  EXPECT_FALSE(std::filesystem::exists(directory / "DLTFLAG.DAT.NEW"));
 }
 
 TEST(Rebuild, RefusesADataFileThatIsItsOwnWorkFile) {
   TempDirectory directory;
-  write_file(directory / "DATA.TMP", FIVE_RECORDS);
-  EXPECT_THROW(rebuild_without_deleted(directory / "DATA.TMP", RECORD_LENGTH, directory / "DATA.IDX", KEY_LENGTH,
-                                       marked_deleted, key_part),
+  write_file(directory / "ZKR04001.TMP", FIVE_RECORDS);
+  EXPECT_THROW(rebuild_without_deleted(directory / "ZKR04001.TMP", RECORD_LENGTH, directory / "ZKR04001.IDX",
+                                       KEY_LENGTH, marked_deleted, key_part),
                std::invalid_argument);
-  EXPECT_THROW(rebuild_without_deleted(directory / "DATA.TMP", RECORD_LENGTH, directory / "DATA.TMP", KEY_LENGTH,
-                                       marked_deleted, key_part),
+  EXPECT_THROW(rebuild_without_deleted(directory / "ZKR04001.TMP", RECORD_LENGTH, directory / "ZKR04001.TMP",
+                                       KEY_LENGTH, marked_deleted, key_part),
                std::invalid_argument);
-  EXPECT_EQ(read_file(directory / "DATA.TMP"), FIVE_RECORDS);
+  EXPECT_EQ(read_file(directory / "ZKR04001.TMP"), FIVE_RECORDS);
 }
 
 }  // namespace
