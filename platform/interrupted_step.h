@@ -18,10 +18,12 @@ namespace firedesk {
 //   the kill may have come before the sort; not when the start is ZKSORT's
 //   own (`InterruptedSort::left_to_zksort`), which sorts it anyway.
 // When a step was finished, one line on `notes` says which. A journal that
-// cannot be finished is a PlatformError, and the suite does not start; a
-// diskette whose temporaries cannot be removed (write-protected, or held by
-// another run that writes it) keeps them, with one line on `notes` that
-// names the drive, and the suite starts.
+// cannot be finished, and a sort request that no program of the suite makes,
+// are a PlatformError, and the suite does not start (the request stays in
+// ZKSORTK.DAT, and every start reports it again); a diskette whose
+// temporaries cannot be removed (write-protected, or held by another run
+// that writes it) keeps them, with one line on `notes` that names the
+// drive, and the suite starts.
 enum class InterruptedSort { sorted_again, left_to_zksort };
 void finish_interrupted_step(const std::filesystem::path& data_directory, const Drives& drives, InterruptedSort sort,
                              std::ostream& notes);

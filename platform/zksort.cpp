@@ -17,6 +17,8 @@
 #include "foundation/record_file.h"
 #include "foundation/regular_file.h"
 #include "foundation/sort_handoff.h"
+#include "foundation/suite_files.h"
+#include "foundation/suite_sort_requests.h"
 #include "platform/program_registry.h"
 #include "platform/record_sort.h"
 
@@ -111,14 +113,26 @@ std::optional<std::string> sort_request_problem(const SortHandoffRecord& request
     std::snprintf(shown, sizeof shown, "%g", length);
     return "the record length of " + file_name + " is " + shown + ", not a whole number of bytes";
   }
+  if (!is_suite_file(file_name, SuiteFilePlace::data_directory)) {
+    return "\"" + file_name + "\" is no file of the suite";
+  }
+  if (!is_suite_sort_request(request)) {
+    return "no program of the suite has " + file_name + " sorted in records of " +
+           std::to_string(static_cast<long>(length)) + (length == 1 ? " byte" : " bytes") + " and then starts " +
+           request.next_program;
+  }
   return std::nullopt;
 }
 
 void finish_interrupted_sort(const std::filesystem::path& data_directory) {
   const std::optional<SortHandoffRecord> request = peek_sort_handoff(data_directory);
-  // A record that returns to a menu asks for no sort (length 0, or no file).
-  if (!request || request->sort_record_length == 0 || request->sort_file_name.empty()) return;
-  if (sort_request_problem(*request)) return;
+  if (!request || asks_for_no_sort(*request)) return;
+  // A request the suite never makes is left where it is, for the operator
+  // to look at: every start reports it again, and nothing is sorted.
+  if (const std::optional<std::string> problem = sort_request_problem(*request)) {
+    throw PlatformError(std::string(SORT_HANDOFF_FILE), *problem + "; nothing was sorted (remove " +
+                                                            std::string(SORT_HANDOFF_FILE) + " to start afresh)");
+  }
   const std::filesystem::path file = data_file_path(data_directory, request->sort_file_name);
   const auto record_length = static_cast<std::size_t>(request->sort_record_length);
   std::error_code error;

@@ -20,17 +20,21 @@ void sort_record_file(const std::filesystem::path& file, std::size_t record_leng
 
 // Why ZKSORT cannot carry out a sort request (it names no program of the
 // suite but ZKSORT to start after the sort, the file it names is no plain
-// file name of the data directory, or its record length is no whole number
-// of bytes), or nothing when it can.
+// file name of the data directory or no file of the suite, its record length
+// is no whole number of bytes, or the request as a whole is none that a
+// program of the suite makes: suite_sort_requests.h), or nothing when it can.
 std::optional<std::string> sort_request_problem(const SortHandoffRecord& request);
 
 // A sort that a kill may have stopped: a run killed between a sort request
 // and the program that reads it leaves the request in ZKSORTK.DAT, and the
 // program resumed there would take the file as sorted. Sorting again is
 // harmless (a sorted file sorts to itself), so at a start a request that
-// ZKSORT could carry out is carried out again. A request it could not, or
-// one whose file is not there or not of whole records, is left to the
-// program that reads it, which reports it.
+// ZKSORT could carry out is carried out again; one whose file is not there
+// or not of whole records is left to the program that reads it, which
+// reports it. A record that asks for no sort is left as it is. Any other
+// record (damaged, or made by hand) is a PlatformError naming ZKSORTK.DAT:
+// nothing is sorted and the file stays, so that every start reports it
+// until the operator removes it.
 void finish_interrupted_sort(const std::filesystem::path& data_directory);
 
 // ZKSORT: reads the sort request in ZKSORTK.DAT (leaving the file in place),

@@ -89,38 +89,83 @@ TEST(Zksort, AnEmptyFileStaysEmpty) {
 }
 
 // A kill between a sort request and the program that reads it: the next
-// start sorts again whatever the request asks to have sorted, and leaves the
-// request for the program it names.
-TEST(FinishInterruptedSort, SortsAgainOnlyWhatARequestLeftBehindAsksFor) {
+// start sorts again whatever a request of the suite asks to have sorted,
+// and leaves the request for the program it names. A request that no
+// program of the suite makes stops the start and changes nothing.
+TEST(FinishInterruptedSort, SortsAgainOnlyWhatARequestOfTheSuiteAsksFor) {
+  enum class Outcome { sorted, left, refused };
   struct Case {
     SortHandoffRecord request;
-    bool sorted;
+    Outcome outcome;
   };
   const Case cases[] = {
-      {{"TOOLMENU", '3', "ZKR04901.RDX", 2}, true},
-      {{"TOOLMENU", '2', "TOOLMENU", 0}, false},
-      {{"TOOLMENU", ' ', "", 19}, false},
-      {{"TOOLMENU", '3', "../ZKR04901.RDX", 2}, false},
-      {{"TOOLMENU", '3', "ZKR04901.RDX", 2.5}, false},
-      {{"TOOLMENU", '3', "MISSING.RDX", 2}, false},
-      {{"TOOLMENU", '3', "ZKR04901.RDX", 4}, false},
-      {{"ZKSORT", '3', "ZKR04901.RDX", 2}, false},
+      {{"TOOLMENU", '3', "ZKR04901.RDX", 23}, Outcome::sorted},
+      {{"TOOLMENU", '3', "zkr04901.rdx", 23}, Outcome::sorted},
+      {{"TOOLMENU", '2', "TOOLMENU", 0}, Outcome::left},
+      {{"TOOLMENU", ' ', "", 19}, Outcome::left},
+      {{"XXXXXXXX", 'X', "XXXXXXXX", 0}, Outcome::left},
+      // A request of the suite whose file is missing or not of whole
+      // records is left to the program that reads the file.
+      {{"CALLLIST", '0', "ZKR04001.RDX", 18}, Outcome::left},
+      {{"SUMUPDAT", '0', "ZKR04007.RDX", 17}, Outcome::left},
+      {{"CALLLIST", '0', "ZKR04001.DAT", 1}, Outcome::refused},
+      {{"TOOLMENU", '3', "ZKR04901.RDX", 1}, Outcome::refused},
+      {{"TOOLMENU", '3', "ZKR04901.RDX", 0}, Outcome::refused},
+      {{"TOOLMENU", '3', "ZKR04901.RDX", 2.5}, Outcome::refused},
+      {{"TOOLMENU", '3', "../ZKR04901.RDX", 23}, Outcome::refused},
+      {{"TOOLMENU", '3', "MISSING.RDX", 23}, Outcome::refused},
+      {{"CALLLIST", '0', "ZKR04901.RDX", 23}, Outcome::refused},
+      {{"ZKSORT", '3', "ZKR04901.RDX", 23}, Outcome::refused},
   };
+  const std::string unsorted = std::string(23, 'C') + std::string(23, 'A') + std::string(23, 'B');
+  const std::string sorted = std::string(23, 'A') + std::string(23, 'B') + std::string(23, 'C');
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.request.sort_file_name);
+    SCOPED_TRACE(c.request.next_program + " " + c.request.sort_file_name);
     TempDirectory dir;
-    write_file(dir / "ZKR04901.RDX", "CCAABB");
+    write_file(dir / "ZKR04901.RDX", unsorted);
+    write_file(dir / "ZKR04001.DAT", "BA");
+    write_file(dir / "ZKR04007.RDX", std::string(20, 'x'));
     write_sort_handoff(dir.path(), c.request);
     const std::string request = read_file(dir / "ZKSORTK.DAT");
-    finish_interrupted_sort(dir.path());
-    EXPECT_EQ(read_file(dir / "ZKR04901.RDX"), c.sorted ? "AABBCC" : "CCAABB");
+    if (c.outcome == Outcome::refused) {
+      try {
+        finish_interrupted_sort(dir.path());
+        ADD_FAILURE() << "the request was taken";
+      } catch (const PlatformError& error) {
+        EXPECT_TRUE(std::string(error.what()).starts_with("ZKSORTK.DAT: ")) << error.what();
+        EXPECT_TRUE(std::string(error.what()).ends_with("; nothing was sorted (remove ZKSORTK.DAT to start afresh)"))
+            << error.what();
+      }
+    } else {
+      finish_interrupted_sort(dir.path());
+    }
+    EXPECT_EQ(read_file(dir / "ZKR04901.RDX"), c.outcome == Outcome::sorted ? sorted : unsorted);
+    EXPECT_EQ(read_file(dir / "ZKR04001.DAT"), "BA");
+    EXPECT_EQ(read_file(dir / "ZKR04007.RDX"), std::string(20, 'x'));
     EXPECT_EQ(read_file(dir / "ZKSORTK.DAT"), request);
     EXPECT_FALSE(std::filesystem::exists(dir / "MISSING.RDX"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "ZKR04001.RDX"));
   }
   TempDirectory nothing_asked;
-  write_file(nothing_asked / "ZKR04901.RDX", "CCAABB");
+  write_file(nothing_asked / "ZKR04901.RDX", unsorted);
   finish_interrupted_sort(nothing_asked.path());
-  EXPECT_EQ(read_file(nothing_asked / "ZKR04901.RDX"), "CCAABB");
+  EXPECT_EQ(read_file(nothing_asked / "ZKR04901.RDX"), unsorted);
+}
+
+TEST(SortRequestProblem, SaysWhyARequestIsRefused) {
+  const struct {
+    SortHandoffRecord request;
+    const char* problem;
+  } cases[] = {
+      {{"CALLLIST", '0', "ZKR04001.DAT", 1},
+       "no program of the suite has ZKR04001.DAT sorted in records of 1 byte and then starts CALLLIST"},
+      {{"REPORTER", 'X', "ZKR04001.IDX", 16},
+       "no program of the suite has ZKR04001.IDX sorted in records of 16 bytes and then starts REPORTER"},
+      {{"DELREPRT", '1', "LETTER.DOC", 16}, "\"LETTER.DOC\" is no file of the suite"},
+      {{"DELREPRT", '1', "A/ZKR04001.IDX", 16}, "\"A/ZKR04001.IDX\" is not a file of the data directory"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sort_request_problem(c.request).value_or("accepted"), c.problem);
+  EXPECT_EQ(sort_request_problem({"DELREPRT", '1', "zkr04001.idx", 16}), std::nullopt);
 }
 
 }  // namespace
