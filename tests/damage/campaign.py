@@ -25,16 +25,17 @@ commit that a kill interrupted finished. A damaged run is
            screen) and is not silent
   carried  the reference's result, but the damaged file, which the step
            rewrote, keeps the damaged bytes as they were: damage the step
-           does not read, passed on to the programs that do (shown, not a
-           failure)
+           passed on, unread or unchecked, to the programs after it (shown
+           apart, not a failure of the short form)
   handled  anything else: an error exit that changed nothing (or that came,
            from a later program of the chain, after the reference's files),
            or the reference's result
-The damaged file is never opened by this tool after it is damaged: a FIFO in
-its place would block it.
+The tool opens only regular files: a FIFO in the damaged file's place would
+block it.
 
 Forms:
-  short (default, as `make test` runs it, label damage): the cases of SHORT;
+  short (default, as `make test` runs it, label damage): the files SHORT
+        names, each with the damages of SHORT_DAMAGES and SHORT_EXTRA;
         exits 1 on any crash, hang, changed or silent case among them but
         those of EXPECTED_FAILURES, which it names when they pass.
   --full (by hand): every step, every input, every damage that applies; the
