@@ -92,7 +92,10 @@ void check_code_list_serves_the_suite(const CodeList& list) {
   std::string missing;
   for (const LookedUpCodeTable& wanted : TABLES) {
     if (listed.contains(wanted.base_key)) continue;
-    missing += (missing.empty() ? "" : ", ") + std::string(wanted.base_key) + " (" + std::string(wanted.field) + ")";
+    // Appended piece by piece: GCC 12's link-time optimiser takes one long
+    // concatenation here for an overflow (-Wstringop-overflow).
+    if (!missing.empty()) missing.append(", ");
+    missing.append(wanted.base_key).append(" (").append(wanted.field).append(")");
   }
   if (!missing.empty()) {
     throw CodeListError("the list leaves out tables that the reports and printouts look codes up in: " + missing);
