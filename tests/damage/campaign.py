@@ -430,13 +430,6 @@ EXPECTED_FAILURES = {
     ("MONSUMRY", "ZKR06001.DAT"): {"removed"},
     ("summary update", "ZKR04008.DAT"): {"removed", "cut by a byte", "record zeroed"},
     ("SUMUPDAT", "ZKR04010.DAT"): {"removed", "cut by a byte", "record zeroed", "directory in its place"},
-    ("SUMUPDAT", "ZKR04007.DAT"): {"directory in its place"},
-    # A sort request and a journal are carried out whatever they name; a
-    # commit meets a directory only at its rename.
-    ("ZKSORT", "ZKSORTK.DAT"): {"sort request: the data file, length 1"},
-    ("commit roll-forward", "COMMIT.JNL"): {"journal renames FDMAST.DAT"},
-    ("commit roll-forward", "ZKR04001.DAT.NEW"): {"directory in its place", "FIFO in its place"},
-    ("commit roll-forward", "ZKR04001.DAT"): {"directory in its place"},
 }
 
 
