@@ -58,6 +58,8 @@ WorkingFileImage history_image(const RestoredHistoryFile& restored, const Workin
 
 void check_history_set(const std::array<RestoredHistoryFile, 4>& files, std::string_view counts_record) {
   const EntryCountsRecord counts = decode_entry_counts(counts_record);
+  // HISTPRNT looks the month's codes up by this count too.
+  entry_count(counts.values[code_index_count], code_index_count + 1, "ZKR06001.IDX");
   const WorkingFileImages images{
       history_image(files[0], INCIDENT_FILE, counts),
       history_image(files[1], CIVILIAN_CASUALTY_FILE, counts),

@@ -18,7 +18,9 @@ struct RestoredHistoryFile {
 // of it is put in place: HISTPRNT searches each index by the value of
 // EODH04.DAT that counts it, so
 //
-// - values 1 to 4 are whole numbers of entries, none negative;
+// - values 1 to 4, and 6 (the code descriptions' entries, by which HISTPRNT
+//   looks the month's codes up), are whole numbers of entries, none
+//   negative;
 // - each index holds exactly as many entries as its value;
 // - and the files pass the working-file check (records/working_file_check.h):
 //   keys in ascending order, each entry naming a record of its data file

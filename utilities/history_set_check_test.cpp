@@ -63,6 +63,8 @@ TEST(HistorySetCheck, EachDisagreementIsAnErrorNamingTheFile) {
        "EODH04.DAT record 1 value 1 (the entry count of HST04001.IDX): 1.5 is not a number of entries"},
       {"a huge count", [](HistoryMonth& m) { m.counts.values[fire_service_casualty_count] = 1e30; },
        "EODH04.DAT record 1 value 4 (the entry count of HST04004.IDX): 1e+30 is not a number of entries"},
+      {"a negative count of code descriptions", [](HistoryMonth& m) { m.counts.values[code_index_count] = -1; },
+       "EODH04.DAT record 1 value 6 (the entry count of ZKR06001.IDX): -1 is not a number of entries"},
       {"the data cut by one record",
        [](HistoryMonth& m) { m.files[0].data.resize(m.files[0].data.size() - INCIDENT_RECORD_LENGTH); },
        "HST04001.IDX entry 2: names record 2 of HST04001.DAT, which holds 1 record"},
