@@ -1,6 +1,7 @@
 #include "utilities/backup_source_check.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -8,6 +9,7 @@
 #include "foundation/platform_error.h"
 #include "foundation/regular_file.h"
 #include "records/entry_counts_record.h"
+#include "records/indexed_file_check.h"
 #include "records/working_file_images.h"
 #include "utilities/backrest_files.h"
 
@@ -39,6 +41,11 @@ void check_record_count(const WorkingFileImage& file) {
   }
 }
 
+// The kind of record each year-to-date file holds, in the order of the
+// back-up's files 6 to 8.
+constexpr IndexedRecordKind YEAR_TO_DATE_KINDS[] = {IndexedRecordKind::incident, IndexedRecordKind::civilian_casualty,
+                                                    IndexedRecordKind::fire_service_casualty};
+
 }  // namespace
 
 void check_backup_sources(const std::filesystem::path& data_directory) {
@@ -50,6 +57,13 @@ void check_backup_sources(const std::filesystem::path& data_directory) {
   for (const WorkingFileImage* file :
        {&files.incidents, &files.civilian_casualties, &files.comments, &files.fire_service_casualties}) {
     check_record_count(*file);
+  }
+  // The year to date has no counts; its indexes, which a restore rebuilds,
+  // list every record of their files once (what YTDPURGE checks too).
+  for (std::size_t k = 0; k < std::size(YEAR_TO_DATE_KINDS); ++k) {
+    const BackedUpFile& file = backed_up_file(6 + static_cast<int>(k));
+    const IndexedRecordKind kind = YEAR_TO_DATE_KINDS[k];
+    check_index_lists_every_record(read_indexed_file(data_directory, file.data_file, file.index_file, kind), kind);
   }
 }
 

@@ -40,8 +40,10 @@ struct Installation {
     add(CIVILIAN_CASUALTY_FILE, {"1     00001"});
     add(COMMENT_FILE, {"2     00001"});
     write_file(dir / "ZKR04010.DAT", std::string(3 * 90, 'S'));
-    write_file(dir / "HSTY4001.DAT", record("7     00", 450));
+    add(WorkingFile{"HSTY4001.DAT", "HSTY4001.IDX", INCIDENT_RECORD_LENGTH, INCIDENT_INDEX_KEY_LENGTH, incident_count},
+        {"7     00"});
   }
+  // The data file and index of `file` holding a record for each key.
   void add(const WorkingFile& file, std::initializer_list<std::string> keys) {
     std::string data, index;
     std::uint32_t number = 0;
@@ -109,6 +111,11 @@ TEST(BackupSourceCheck, ADamagedSourceIsAnErrorNamingItAndNothingChanges) {
          write_file(i.dir / "ZKR04002.IDX", index);
        },
        "ZKR04002.IDX entry 1: names record 2 of ZKR04002.DAT, which holds 1 record"},
+      {"a year-to-date incident that its index does not name",
+       [](Installation& i) { i.append("HSTY4001.DAT", record("8     00", 450)); }, "HSTY4001.IDX"},
+      {"a year-to-date incident zeroed",
+       [](Installation& i) { write_file(i.dir / "HSTY4001.DAT", std::string(450, '\0')); },
+       "HSTY4001.IDX entry 1: names record 1 of HSTY4001.DAT"},
       {"a directory in place of the year-to-date casualties",
        [](Installation& i) { std::filesystem::create_directory(i.dir / "HSTY4002.DAT"); }, "file to back up"},
   };
