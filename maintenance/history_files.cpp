@@ -9,12 +9,16 @@
 
 namespace firedesk {
 
-namespace {
-
-RecordFile open_history_file(const std::filesystem::path& path, std::size_t record_length) {
+void require_history_file(const std::filesystem::path& path) {
   if (!std::filesystem::exists(path)) {
     throw PlatformError(path.filename().string(), "missing; restore the month's history diskette with HISTLOAD first");
   }
+}
+
+namespace {
+
+RecordFile open_history_file(const std::filesystem::path& path, std::size_t record_length) {
+  require_history_file(path);
   return RecordFile::open_existing(path, record_length);
 }
 

@@ -54,6 +54,10 @@ struct HistoryFiles {
   HistoryFile fire_service_casualties;
 };
 
+// A history file that HISTLOAD restores must be there before it is read: a
+// missing one is a PlatformError naming it, and nothing is created.
+void require_history_file(const std::filesystem::path& path);
+
 // EODH04.DAT record 1, the counts of the history files that HISTLOAD
 // restored. A missing file or record is a PlatformError naming it, and
 // nothing is created.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -73,7 +74,7 @@ CommentPageRecord comment(int number, int exposure, int page, int part) {
 }
 
 struct HistprntRig {
-  explicit HistprntRig(std::string_view keys, const HistoryMonth& month = {}, int kept_incident_count = -1)
+  explicit HistprntRig(std::string_view keys, const HistoryMonth& month = {})
       : terminal(parse_key_script(keys), drives, dir.path()) {
     CodeDescriptionFiles codes = prepare_code_description_files(
         dir.path(), build_code_description_records(parse_code_list("TABLE 1052100 TYPE OF SITUATION FOUND\n"
@@ -82,7 +83,7 @@ struct HistprntRig {
     codes.index.commit();
     write_records(month);
     EntryCountsRecord counts;
-    counts.values[incident_count] = kept_incident_count < 0 ? month.incidents.size() : kept_incident_count;
+    counts.values[incident_count] = month.incidents.size();
     counts.values[civilian_casualty_count] = month.civilians.size();
     counts.values[comment_count] = month.comments.size();
     counts.values[fire_service_casualty_count] = month.fire_service.size();
@@ -349,14 +350,95 @@ TEST(Histprnt, CommentPartsGetAHeaderPerReportAndAfterEveryThreeParts) {
   EXPECT_EQ(screen_row(rig.screen_before_key(3), 24), "INVALID REPORT NO");
 }
 
-TEST(Histprnt, AllReportsTakeTheWholeIndexWhileSearchesTakeTheKeptCount) {
-  HistoryMonth month = month_of_report_123_04();
-  // EODH04.DAT counts one incident: a search sees only 123-04, the run
-  // over all incident reports prints both.
-  HistprntRig rig("11Y12124<ENTER>00<F1>", month, 1);
-  EXPECT_EQ(rig.run(), hand_over("TOOLMENU"));
-  EXPECT_EQ(count_of(rig.printout(), "INCIDENT REPORT:"), 2u);
-  EXPECT_EQ(screen_row(rig.screen_before_key(rig.terminal.reads() - 1), 24), "INVALID REPORT NO");
+// A history file is damaged after the rig has written a sound month.
+struct HistoryDamage {
+  const char* what;
+  std::function<void(const std::filesystem::path&)> damage;
+  const char* message;
+  // The snapshot of a directory reads regular files only.
+  bool regular_files_only = true;
+};
+
+void set_history_count(const std::filesystem::path& dir, EntryCountValue value, double count) {
+  EntryCountsRecord counts = decode_entry_counts(testing::read_file(dir / "EODH04.DAT"));
+  counts.values[value] = count;
+  testing::write_file(dir / "EODH04.DAT", encode_entry_counts(counts));
+}
+
+void cut_file(const std::filesystem::path& path, std::size_t bytes) {
+  std::filesystem::resize_file(path, std::filesystem::file_size(path) - bytes);
+}
+
+// Index entry n (from 1) of an index of `entry_length` bytes an entry.
+std::string entry_of(const std::string& index, std::size_t entry_length, std::size_t n) {
+  return index.substr((n - 1) * entry_length, entry_length);
+}
+
+TEST(Histprnt, DamagedHistoryIsRefusedBeforeAnythingIsPrinted) {
+  const std::size_t comment_entry = index_record_length(COMMENT_INDEX_KEY_LENGTH);
+  const std::size_t incident_entry = index_record_length(INCIDENT_INDEX_KEY_LENGTH);
+  const HistoryDamage cases[] = {
+      // Searches take the count and runs over all reports the index, so a
+      // count short of the entries would have a search miss a printed report.
+      {"a count below its index's entries",
+       [](const auto& dir) { set_history_count(dir, incident_count, 1); },
+       "HST04001.IDX: holds 2 entries, but EODH04.DAT counts 1"},
+      {"a count beyond its index's entries",
+       [](const auto& dir) { set_history_count(dir, comment_count, 4); },
+       "HST04003.IDX: holds 3 entries, but EODH04.DAT counts 4"},
+      {"a negative count", [](const auto& dir) { set_history_count(dir, civilian_casualty_count, -1); },
+       "EODH04.DAT record 1 value 2 (the entry count of HST04002.IDX): -1 is not a number of entries"},
+      {"a code index count that is no whole number",
+       [](const auto& dir) { set_history_count(dir, code_index_count, 2.5); },
+       "EODH04.DAT record 1 value 6 (the entry count of ZKR06001.IDX): 2.5 is not a number of entries"},
+      {"a partial record", [](const auto& dir) { cut_file(dir / "HST04002.DAT", 1); },
+       "HST04002.DAT: its last 109 bytes make no whole record"},
+      {"a partial index entry", [](const auto& dir) { cut_file(dir / "HST04004.IDX", 1); },
+       "HST04004.IDX: its last 18 bytes make no whole entry"},
+      {"a record no entry names",
+       [](const auto& dir) {
+         const std::string records = testing::read_file(dir / "HST04001.DAT");
+         testing::write_file(dir / "HST04001.DAT", records + records.substr(0, INCIDENT_RECORD_LENGTH));
+       },
+       "HST04001.IDX: holds 2 entries, but HST04001.DAT holds 3 records"},
+      {"two entries naming one record",
+       [incident_entry](const auto& dir) {
+         const std::string index = testing::read_file(dir / "HST04001.IDX");
+         testing::write_file(dir / "HST04001.IDX", entry_of(index, incident_entry, 1) + entry_of(index, incident_entry, 1));
+       },
+       "HST04001.IDX entry 2: names record 1 of HST04001.DAT, as entry 1 does"},
+      {"entries out of order",
+       [comment_entry](const auto& dir) {
+         const std::string index = testing::read_file(dir / "HST04003.IDX");
+         testing::write_file(dir / "HST04003.IDX", entry_of(index, comment_entry, 2) +
+                                                        entry_of(index, comment_entry, 1) +
+                                                        entry_of(index, comment_entry, 3));
+       },
+       "HST04003.IDX entry 2: its key"},
+      {"a directory in a file's place",
+       [](const auto& dir) {
+         std::filesystem::remove(dir / "HST04004.DAT");
+         std::filesystem::create_directory(dir / "HST04004.DAT");
+       },
+       "cannot read", false},
+  };
+  for (const HistoryDamage& damaged : cases) {
+    SCOPED_TRACE(damaged.what);
+    HistprntRig rig("11Y41Y<F1>", month_of_report_123_04());
+    damaged.damage(rig.dir.path());
+    const testing::DirectorySnapshot before =
+        damaged.regular_files_only ? testing::snapshot(rig.dir.path()) : testing::DirectorySnapshot{};
+    try {
+      rig.run();
+      ADD_FAILURE() << "HISTPRNT printed a damaged history";
+    } catch (const PlatformError& error) {
+      EXPECT_NE(std::string(error.what()).find(damaged.message), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(rig.printout(), "");
+    if (damaged.regular_files_only) {
+      EXPECT_EQ(testing::snapshot(rig.dir.path()), before);
+    }
+  }
 }
 
 TEST(Histprnt, AllReportsOfEmptyFilesPrintOnlyTheClosingFormFeed) {

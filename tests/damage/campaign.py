@@ -424,7 +424,6 @@ EXPECTED_FAILURES = {
     # restore rebuilds its index under the zeroed key, and nothing says what
     # a year-to-date record must hold.
     ("BACKREST restore", "drives/A/HSTY4001.BUP"): {"record zeroed"},
-    ("HISTPRNT", "EODH04.DAT"): {"record zeroed"},
     # The summary files and the code descriptions are used unchecked.
     ("MONSUMRY", "ZKR04008.DAT"): {"cut by a byte", "record zeroed"},
     ("MONSUMRY", "ZKR06001.DAT"): {"removed"},
