@@ -58,10 +58,10 @@ void print_until_f1(ProgramContext& context, const EntryCountsRecord& counts, co
 NextProgram run_histprnt(ProgramContext& context) {
   start_program(context.console);
   const EntryCountsRecord counts = read_history_entry_counts(context.data_directory);
+  const PrintoutHeading heading = heading_of(read_installed_master_information(context.data_directory));
   // Printing trusts the history files to agree with their counts and each
   // other, so they are checked whole before the first selection.
   check_restored_history(context.data_directory, counts);
-  const PrintoutHeading heading = heading_of(read_installed_master_information(context.data_directory));
   print_until_f1(context, counts, heading);
   context.console.screen().clear();
   send_form_feed(context.printer);
