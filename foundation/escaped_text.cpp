@@ -1,6 +1,7 @@
 #include "foundation/escaped_text.h"
 
 #include <cstddef>
+#include <cstdio>
 
 namespace firedesk {
 namespace {
@@ -70,6 +71,23 @@ std::string escape_control_characters(std::string_view text) {
     at += length;
   }
   return out;
+}
+
+std::string quoted_record_text(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (c >= 0x20 && c <= 0x7E) {
+      quoted += c;
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
+      quoted += escaped;
+    }
+  }
+  return quoted + "\"";
 }
 
 }  // namespace firedesk

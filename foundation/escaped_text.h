@@ -16,4 +16,10 @@ namespace firedesk {
 // escaping twice gives the same text as escaping once.
 std::string escape_control_characters(std::string_view text);
 
+// The bytes of a record's text for a message about its damage, in double
+// quotes: printable ASCII as it is (a quote or backslash after a
+// backslash), every other byte as \xNN, so that a zeroed or 0xFF field
+// shows what it holds ("\x00\x00").
+std::string quoted_record_text(std::string_view text);
+
 }  // namespace firedesk

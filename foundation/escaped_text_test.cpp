@@ -43,5 +43,11 @@ TEST(EscapedText, ControlCharactersAndBrokenBytesBecomeHexEscapes) {
   }
 }
 
+TEST(EscapedText, RecordTextIsQuotedWithEveryOtherByteAsAHexEscape) {
+  EXPECT_EQ(quoted_record_text("0111     "), "\"0111     \"");
+  EXPECT_EQ(quoted_record_text(std::string("\0\xff\xc3\xa9\x1b", 5)), "\"\\x00\\xff\\xc3\\xa9\\x1b\"");
+  EXPECT_EQ(quoted_record_text("a\"b\\c"), "\"a\\\"b\\\\c\"");
+}
+
 }  // namespace
 }  // namespace firedesk

@@ -2,7 +2,8 @@
 
 // A small current month for DELREPRT's tests: reports 1 to 5 (exposure 0) in
 // ZKR04001.DAT with a sorted index, casualties and comment pages for some
-// of them, and EOD04.DAT record 1 counting every file.
+// of them, an empty code description table, and EOD04.DAT record 1 counting
+// every file.
 
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "foundation/index_file.h"
 #include "records/casualty_records.h"
+#include "records/code_description_record.h"
 #include "records/comment_page_record.h"
 #include "records/entry_counts_record.h"
 #include "records/incident_master_record.h"
@@ -77,7 +79,8 @@ struct TestMonth {
   double code_index_count = 0;
 
   // The month as its four files, their indexes (in record order, which is
-  // key order for these records) and EOD04.DAT.
+  // key order for these records), a code table of no records (the printouts
+  // then show no descriptions) and EOD04.DAT.
   void write(const TempDirectory& directory) const {
     const std::vector<std::string>* files[] = {&incidents, &civilians, &comments, &fire_service};
     EntryCountsRecord counts;
@@ -86,6 +89,8 @@ struct TestMonth {
       write_file(directory / WORKING_FILES[n].index_file, index_of(*files[n], WORKING_FILES[n].key_length));
       counts.values[WORKING_FILES[n].count_value] = static_cast<double>(files[n]->size());
     }
+    write_file(directory / CODE_DESCRIPTION_FILE, "");
+    write_file(directory / CODE_DESCRIPTION_INDEX_FILE, "");
     counts.values[EntryCountValue::code_index_count] = code_index_count;
     write_file(directory / EOD04_FILE, encode_entry_counts(counts));
   }

@@ -30,7 +30,7 @@ bool has_record(HistoryFiles& files, HistoryReportKind kind, std::string_view ke
 
 void print_until_f1(ProgramContext& context, const EntryCountsRecord& counts, const PrintoutHeading& heading) {
   Console& console = context.console;
-  CodeDescriptionTable codes(context.data_directory, whole_count(counts.values[code_index_count]));
+  CodeDescriptionTable codes(context.data_directory, whole_count(counts.values[code_index_count]), EODH04_FILE);
   HistoryFiles files(context.data_directory, counts);
   // The print run clears the screen, so a report found missing on the way
   // is told again on the selection screen that follows it.

@@ -59,21 +59,21 @@ TEST_F(CodeDescriptionLookup, AMissingKeyFindsNothingEvenAfterAFoundOne) {
   EXPECT_NE(look_up_code_description(table, "1052110", "11", 2), "");
 }
 
-TEST_F(CodeDescriptionLookup, AnEntryCountBeyondTheIndexStillFindsWhatIsThere) {
-  CodeDescriptionTable table(dir_.path(), entry_count_ + 50);
-  EXPECT_NE(look_up_code_description(table, "1141100", "7", 1), "");
-  CodeDescriptionTable no_entries(dir_.path(), 0);
-  EXPECT_EQ(look_up_code_description(no_entries, "1141100", "7", 1), "");
-}
-
 TEST_F(CodeDescriptionLookup, OpensWithTheCountThatEod04Keeps) {
   RecordFile eod04(dir_.path() / "EOD04.DAT", ENTRY_COUNTS_RECORD_LENGTH);
   EntryCountsRecord counts;
-  counts.values[EntryCountValue::code_index_count] = 2.0;  // the first two keys: 1052100 and 1052110
+  counts.values[EntryCountValue::code_index_count] = static_cast<double>(entry_count_);
   write_entry_counts(eod04, 1, counts);
   CodeDescriptionTable table = open_code_descriptions(dir_.path());
   EXPECT_NE(look_up_code_description(table, "1052110", "11", 2), "");
-  EXPECT_EQ(look_up_code_description(table, "10521X0", "05", 2), "");
+  counts.values[EntryCountValue::code_index_count] = 2.0;
+  write_entry_counts(eod04, 1, counts);
+  try {
+    (void)open_code_descriptions(dir_.path());
+    ADD_FAILURE() << "a count that is not the index's was taken";
+  } catch (const PlatformError& error) {
+    EXPECT_STREQ(error.what(), "ZKR06001.IDX: holds 6 entries, but EOD04.DAT counts 2");
+  }
 }
 
 TEST(CodeDescriptionTable, WithoutEod04NothingIsOpenedOrCreated) {
@@ -82,10 +82,55 @@ TEST(CodeDescriptionTable, WithoutEod04NothingIsOpenedOrCreated) {
   EXPECT_TRUE(testing::snapshot(dir.path()).empty());
 }
 
-TEST(CodeDescriptionTable, MissingFilesGiveNoDescriptions) {
-  testing::TempDirectory dir;
-  CodeDescriptionTable table(dir.path(), 12);
-  EXPECT_EQ(look_up_code_description(table, "1052110", "11", 2), "");
+// A damaged table is an error naming the file, never descriptions printed
+// blank, and it leaves the directory as it was: a missing file is not
+// created.
+TEST_F(CodeDescriptionLookup, ADamagedTableIsAnErrorNamingTheFile) {
+  constexpr std::size_t R = CODE_DESCRIPTION_RECORD_LENGTH;
+  constexpr std::size_t E = 15;  // an index entry
+  const std::string data = testing::read_file(dir_ / "ZKR06001.DAT");
+  const std::string index = testing::read_file(dir_ / "ZKR06001.IDX");
+  const struct {
+    const char* label;
+    std::string data;  // "-": the file is removed
+    std::string index;
+    std::uint32_t count;
+    const char* message;
+  } cases[] = {
+      {"data file missing", "-", index, 6,
+       "the code descriptions are missing: ZKR06001.DAT is not in the data directory; it comes with the "
+       "installation"},
+      {"index missing", data, "-", 6, "the code descriptions are missing: ZKR06001.IDX is not in the data directory"},
+      {"data file empty", "", index, 6, "ZKR06001.IDX: holds 6 entries, but ZKR06001.DAT holds 0 records, each with"},
+      {"data file cut", data.substr(0, data.size() - 1), index, 6, "ZKR06001.DAT: its last 399 bytes make no whole"},
+      {"index extended", data, index + "1", 6, "ZKR06001.IDX: its last 1 bytes make no whole record"},
+      {"index cut by an entry", data, index.substr(0, index.size() - E), 6,
+       "ZKR06001.IDX: holds 5 entries, but EOD04.DAT counts 6"},
+      {"a count of more entries", data, index, 7, "ZKR06001.IDX: holds 6 entries, but EOD04.DAT counts 7"},
+      {"a record zeroed", data.substr(0, R) + std::string(R, '\0') + data.substr(2 * R), index, 6,
+       "ZKR06001.IDX entry 2: names record 2 of ZKR06001.DAT, whose table key is "
+       "\"\\x00\\x00\\x00\\x00\\x00\\x00\\x00\", not \"1052110\""},
+      {"records swapped", data.substr(R, R) + data.substr(0, R) + data.substr(2 * R), index, 6,
+       "ZKR06001.IDX entry 1: names record 1 of ZKR06001.DAT, whose table key is \"1052110\", not \"1052100\""},
+      {"entries swapped", data, index.substr(E, E) + index.substr(0, E) + index.substr(2 * E), 6,
+       "ZKR06001.IDX entry 2: its key \"1052100\" is not above \"1052110\" of entry 1: the index must ascend, each "
+       "key once"},
+      {"an entry beyond the file", data, index.substr(0, 5 * E) + "1141100000009  ", 6,
+       "ZKR06001.IDX entry 6: names record 9 of ZKR06001.DAT, which holds 6 records"},
+  };
+  for (const auto& c : cases) {
+    testing::TempDirectory dir;
+    if (std::string(c.data) != "-") testing::write_file(dir / "ZKR06001.DAT", c.data);
+    if (std::string(c.index) != "-") testing::write_file(dir / "ZKR06001.IDX", c.index);
+    const testing::DirectorySnapshot before = testing::snapshot(dir.path());
+    try {
+      CodeDescriptionTable table(dir.path(), c.count);
+      ADD_FAILURE() << c.label << ": taken";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(std::string(error.what()).find(c.message), 0U) << c.label << ": " << error.what();
+    }
+    EXPECT_EQ(testing::snapshot(dir.path()), before) << c.label;
+  }
 }
 
 }  // namespace

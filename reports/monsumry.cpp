@@ -3,7 +3,6 @@
 #include <array>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "foundation/data_file_names.h"
@@ -17,6 +16,7 @@
 #include "foundation/text_field.h"
 #include "records/code_descriptions.h"
 #include "records/date_files.h"
+#include "records/summary_file_check.h"
 #include "records/summary_records.h"
 #include "reports/summary_report_run.h"
 
@@ -67,20 +67,20 @@ std::string take_month_end_date(const std::filesystem::path& data_directory) {
 }
 
 // The month's summaries are never created here: without them there is
-// nothing to print until the monthly report file has been made.
+// nothing to print until the monthly report file has been made. They are
+// checked whole before anything is printed, so that a damaged file is
+// never printed short.
 std::vector<ReportSummaryRecord> read_month_summaries(const std::filesystem::path& data_directory) {
-  const std::filesystem::path path = data_file_path(data_directory, MONTH_SUMMARY_FILE);
-  std::error_code error;
-  if (!std::filesystem::exists(path, error) && !error) {
+  const std::optional<RecordImage> image =
+      read_checked_report_summaries(data_file_path(data_directory, MONTH_SUMMARY_FILE));
+  if (!image) {
     throw PlatformError(
         "the monthly reports have no summaries",
         std::string(MONTH_SUMMARY_FILE) + " is missing; it is made by REPORTER's \"CREATE MONTHLY REPORT FILE\"");
   }
-  RecordFile file = RecordFile::open_existing(path, REPORT_SUMMARY_RECORD_LENGTH);
-  const RecordImage image = RecordImage::read(file);
   std::vector<ReportSummaryRecord> records;
-  records.reserve(image.record_count());
-  for (std::uint32_t n = 1; n <= image.record_count(); ++n) records.push_back(decode_report_summary(*image.record(n)));
+  records.reserve(image->record_count());
+  for (std::uint32_t n = 1; n <= image->record_count(); ++n) records.push_back(decode_report_summary(*image->record(n)));
   return records;
 }
 

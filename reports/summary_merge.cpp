@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/escaped_text.h"
 #include "foundation/platform_error.h"
 #include "records/report_indexes.h"
+#include "records/summary_file_check.h"
 #include "records/summary_records.h"
 #include "reports/summary_rules.h"
 
@@ -15,14 +17,37 @@ namespace firedesk {
 
 namespace {
 
-bool is_summary_report(std::string_view key) {
-  const int report = summary_report_number(key);
-  return report >= FIRST_SUMMARY_REPORT && report <= LAST_SUMMARY_REPORT;
-}
-
 std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string_view key_of(std::string_view record) { return record.substr(0, SUMMARY_KEY_LENGTH); }
+
+constexpr std::size_t TABLE_KEY_OFFSET = 9, SECOND_TABLE_KEY_OFFSET = 16, TABLE_KEY_WIDTH = 7;
+
+// What is wrong with the table keys of a work record of a sound key, or
+// nothing. Report 06 keeps the mutual-aid flag where the reports with
+// descriptions keep the table of their codes; the others' are never read.
+std::optional<std::string> work_table_key_fault(std::string_view record) {
+  const int report = summary_report_number(key_of(record));
+  const std::string report_name = "report " + std::string(key_of(record).substr(0, 2));
+  const std::string_view table_key = record.substr(TABLE_KEY_OFFSET, TABLE_KEY_WIDTH);
+  const std::string_view second = record.substr(SECOND_TABLE_KEY_OFFSET, TABLE_KEY_WIDTH);
+  if (report == REPORT_MUTUAL_AID) {
+    if (table_key == "G      " || table_key == "R      ") return std::nullopt;
+    return "its table key " + quoted_record_text(table_key) + " is not \"G\" or \"R\", the mutual-aid flag of " +
+           report_name;
+  }
+  const std::string_view expected = report_table_key(report);
+  if (expected.find_first_not_of(' ') != std::string_view::npos && table_key != expected) {
+    return "its table key " + quoted_record_text(table_key) + " is not " + quoted_record_text(expected) +
+           ", that of " + report_name;
+  }
+  const std::string_view expected_second = report_second_table_key(report);
+  if (expected_second.find_first_not_of(' ') != std::string_view::npos && second != expected_second) {
+    return "its second table key " + quoted_record_text(second) + " is not " + quoted_record_text(expected_second) +
+           ", that of " + report_name;
+  }
+  return std::nullopt;
+}
 
 // The records of one report while its totals are still being counted.
 class ReportStaging {
@@ -90,8 +115,12 @@ void check_summary_work(const IndexImage& work_index, const RecordImage& work) {
                                     std::to_string(entry.record_number) + " of " + work.name() + " has " +
                                     in_quotes(key_of(*record)));
     }
-    if (!is_summary_report(entry.key))
-      throw PlatformError(what(), "the key " + in_quotes(entry.key) + " names no report");
+    if (const std::optional<std::string> fault = summary_key_fault(entry.key)) {
+      throw PlatformError(what(), "the key " + *fault);
+    }
+    if (const std::optional<std::string> fault = work_table_key_fault(*record)) {
+      throw PlatformError("record " + std::to_string(entry.record_number) + " of " + work.name(), *fault);
+    }
     if (n > 1 && entry.key < previous_key) {
       throw PlatformError(what(), "the key " + in_quotes(entry.key) + " stands after " + in_quotes(previous_key) +
                                     ": the index is not sorted");
@@ -109,20 +138,6 @@ void check_summary_work(const IndexImage& work_index, const RecordImage& work) {
     throw PlatformError(work_index.name(), "holds " + std::to_string(work_index.entry_count()) + " entries, but " +
                                                work.name() + " holds " + std::to_string(work.record_count()) +
                                                " records");
-  }
-}
-
-void check_prior_summaries(const RecordImage& prior) {
-  std::string_view previous_key;
-  for (std::uint32_t n = 1; n <= prior.record_count(); ++n) {
-    const std::string_view key = key_of(*prior.record(n));
-    const auto what = [&] { return "record " + std::to_string(n) + " of " + prior.name(); };
-    if (!is_summary_report(key)) throw PlatformError(what(), "the key " + in_quotes(key) + " names no report");
-    if (n > 1 && key <= previous_key) {
-      throw PlatformError(what(), "the key " + in_quotes(key) + " stands after " + in_quotes(previous_key) +
-                                    ": the summaries are not in ascending order of their keys");
-    }
-    previous_key = key;
   }
 }
 

@@ -9,23 +9,20 @@
 namespace firedesk {
 
 // The month's report summaries, merged from the prior summaries
-// (ZKR04010.DAT, one ReportSummaryRecord per key in ascending key order) and
+// (ZKR04010.DAT, one ReportSummaryRecord per key in ascending key order,
+// checked by check_report_summaries, records/summary_file_check.h) and
 // the month's work records (ZKR04007.DAT, reached in ascending key order
 // through the sorted index ZKR04007.RDX).
 
 // Checks the work file against its index before anything is built from
 // them: every entry must name a record of the work file whose summary_key is
 // the entry's key, the entries must stand in ascending order, every key must
-// belong to one of the seventeen reports, and every work record must be named
+// be one of the seventeen reports' (summary_key_fault) with the table keys
+// that report's work records carry, and every work record must be named
 // by exactly one entry. SUMBUILD puts the file and its index in place
 // together, so a mismatch is damage, never a build cut short: it is a
 // PlatformError naming the entry and the file, not a shorter month.
 void check_summary_work(const IndexImage& work_index, const RecordImage& work);
-
-// Checks the prior summaries: keys in strictly ascending order (each once),
-// each belonging to one of the seventeen reports; a PlatformError names the
-// first record that is not.
-void check_prior_summaries(const RecordImage& prior);
 
 // Walks both inputs once over the union of their keys, report by report:
 // each key gives one summary (its prior year figures carried, its work

@@ -7,6 +7,7 @@
 
 #include "foundation/platform_error.h"
 #include "records/report_indexes.h"
+#include "records/summary_file_check.h"
 #include "records/summary_records.h"
 #include "tests/support/temp_directory.h"
 
@@ -15,10 +16,11 @@ namespace {
 
 using testing::TempDirectory;
 
+// Without a table key, the one that the summary build gives the report.
 SummaryWorkRecord work(std::string key, std::string table_key = "", long double amount = 0, double value_1 = 0) {
   SummaryWorkRecord record;
   record.summary_key = key;
-  record.table_key = table_key;
+  record.table_key = table_key.empty() ? std::string(report_table_key(summary_report_number(key))) : table_key;
   record.work_amount = amount;
   record.work_value_1 = value_1;
   return record;
@@ -27,7 +29,7 @@ SummaryWorkRecord work(std::string key, std::string table_key = "", long double 
 ReportSummaryRecord prior(std::string key, long double year_figure, std::string table_key = "") {
   ReportSummaryRecord record;
   record.summary_key = key;
-  record.table_key = table_key;
+  record.table_key = table_key.empty() ? std::string(report_table_key(summary_report_number(key))) : table_key;
   record.double_2 = year_figure;
   return record;
 }
@@ -65,7 +67,7 @@ std::vector<ReportSummaryRecord> merged(const std::vector<ReportSummaryRecord>& 
   TempDirectory directory;
   const RecordImage prior_summaries = prior_image(prior_records);
   const Month checked = month;
-  check_prior_summaries(prior_summaries);
+  check_report_summaries(WholeRecords{prior_summaries, 0});
   check_summary_work(checked.index(), checked.work());
   std::vector<ReportSummaryRecord> result;
   {
@@ -198,7 +200,17 @@ TEST(SummaryInputsCheck, DamageIsAnErrorNamingTheEntry) {
        "entry 2 of ZKR04007.RDX: names record 1 of ZKR04007.DAT, which an earlier entry names too"},
       {"a key of no report", encode_summary_work(work("19       ")),
        encode_index_entry({"19       ", 1}, SUMMARY_WORK_INDEX_KEY_LENGTH),
-       "entry 1 of ZKR04007.RDX: the key \"19       \" names no report"},
+       "entry 1 of ZKR04007.RDX: the key \"19       \" names no report (its report number is \"19\", not 01 to 17)"},
+      {"a key whose grouping code is no code", encode_summary_work(work("011A     ")),
+       encode_index_entry({"011A     ", 1}, SUMMARY_WORK_INDEX_KEY_LENGTH),
+       "entry 1 of ZKR04007.RDX: the key \"011A     \" is no key of report 01: its situation type \"1A\" is not 2 "
+       "digits"},
+      {"a table key that is not the report's", encode_summary_work(work("0111     ", "1091000")),
+       encode_index_entry({"0111     ", 1}, SUMMARY_WORK_INDEX_KEY_LENGTH),
+       "record 1 of ZKR04007.DAT: its table key \"1091000\" is not \"1052100\", that of report 01"},
+      {"a mutual-aid call without its flag", encode_summary_work(work("06001    ", " ")),
+       encode_index_entry({"06001    ", 1}, SUMMARY_WORK_INDEX_KEY_LENGTH),
+       "record 1 of ZKR04007.DAT: its table key \"       \" is not \"G\" or \"R\", the mutual-aid flag of report 06"},
   };
   for (const auto& c : cases) {
     const RecordImage work_image(c.work_bytes, SUMMARY_WORK_RECORD_LENGTH, "ZKR04007.DAT");
@@ -212,37 +224,6 @@ TEST(SummaryInputsCheck, DamageIsAnErrorNamingTheEntry) {
     }
   }
   EXPECT_NO_THROW(check_summary_work(good.index(), good.work()));
-}
-
-TEST(SummaryInputsCheck, PriorSummariesMustStandInAscendingOrderEachKeyOnce) {
-  const struct {
-    const char* label;
-    std::vector<ReportSummaryRecord> records;
-    const char* message;  // nullptr: accepted
-  } cases[] = {
-      {"ascending", {prior("0110     ", 1), prior("0111     ", 1), prior("07       ", 1)}, nullptr},
-      {"a key twice",
-       {prior("0110     ", 1), prior("0110     ", 1)},
-       "record 2 of ZKR04010.DAT: the key \"0110     \" stands after \"0110     \": the summaries are not in "
-       "ascending order of their keys"},
-      {"descending",
-       {prior("0210     ", 1), prior("0110     ", 1)},
-       "record 2 of ZKR04010.DAT: the key \"0110     \" stands after \"0210     \": the summaries are not in "
-       "ascending order of their keys"},
-      {"no report", {prior("AB       ", 1)}, "record 1 of ZKR04010.DAT: the key \"AB       \" names no report"},
-  };
-  for (const auto& c : cases) {
-    if (c.message == nullptr) {
-      EXPECT_NO_THROW(check_prior_summaries(prior_image(c.records))) << c.label;
-      continue;
-    }
-    try {
-      check_prior_summaries(prior_image(c.records));
-      ADD_FAILURE() << c.label << ": accepted";
-    } catch (const PlatformError& error) {
-      EXPECT_STREQ(error.what(), c.message) << c.label;
-    }
-  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "foundation/platform_error.h"
+#include "records/summary_records.h"
 #include "tests/support/temp_directory.h"
 
 namespace firedesk {
@@ -13,8 +15,19 @@ using testing::read_file;
 using testing::TempDirectory;
 using testing::write_file;
 
-const std::string MONTH = std::string(90, 'M') + std::string(90, 'N');
-const std::string PRIOR = std::string(90, 'P');
+std::string situation_summary(std::string key, long double month, long double year) {
+  ReportSummaryRecord record;
+  record.summary_key = std::move(key);
+  record.table_key = "1052100";
+  record.double_1 = month;
+  record.double_2 = year;
+  record.double_3 = 3;
+  record.double_4 = 9;
+  return encode_report_summary(record);
+}
+
+const std::string MONTH = situation_summary("0110", 1, 4) + situation_summary("0111", 2, 5);
+const std::string PRIOR = situation_summary("0110", 3, 3);
 
 TEST(SummaryUpdate, TheMonthsSummariesBecomeThePriorOnes) {
   for (const bool prior_exists : {true, false}) {
@@ -29,15 +42,41 @@ TEST(SummaryUpdate, TheMonthsSummariesBecomeThePriorOnes) {
   }
 }
 
-TEST(SummaryUpdate, AnEmptyMonthChangesNothing) {
-  // A file shorter than one summary holds none.
-  for (const std::string& month : {std::string(), std::string(89, 'M')}) {
+TEST(SummaryUpdate, AnEmptyOrMissingMonthChangesNothing) {
+  for (const bool month_exists : {true, false}) {
     TempDirectory dir;
-    write_file(dir / "ZKR04008.DAT", month);
+    if (month_exists) write_file(dir / "ZKR04008.DAT", "");
     write_file(dir / "ZKR04010.DAT", PRIOR);
+    const testing::DirectorySnapshot before = testing::snapshot(dir.path());
     EXPECT_FALSE(update_report_summaries(dir.path()));
-    EXPECT_EQ(read_file(dir / "ZKR04008.DAT"), month);
-    EXPECT_EQ(read_file(dir / "ZKR04010.DAT"), PRIOR);
+    EXPECT_EQ(testing::snapshot(dir.path()), before) << "a missing ZKR04008.DAT is not created";
+  }
+}
+
+TEST(SummaryUpdate, ADamagedMonthIsAnErrorAndNothingIsRenamed) {
+  constexpr std::size_t L = REPORT_SUMMARY_RECORD_LENGTH;
+  const struct {
+    const char* label;
+    std::string month;
+    const char* message;
+  } cases[] = {
+      {"shorter than one summary", MONTH.substr(0, L - 1), "ZKR04008.DAT: its last 89 bytes make no whole record"},
+      {"a summary zeroed", MONTH.substr(0, L) + std::string(L, '\0'), "ZKR04008.DAT record 2: its key"},
+      {"summaries swapped", MONTH.substr(L) + MONTH.substr(0, L),
+       "ZKR04008.DAT record 2: its key \"0110     \" is below that of record 1"},
+  };
+  for (const auto& c : cases) {
+    TempDirectory dir;
+    write_file(dir / "ZKR04008.DAT", c.month);
+    write_file(dir / "ZKR04010.DAT", PRIOR);
+    const testing::DirectorySnapshot before = testing::snapshot(dir.path());
+    try {
+      update_report_summaries(dir.path());
+      ADD_FAILURE() << c.label << ": renamed";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(std::string(error.what()).find(c.message), 0U) << c.label << ": " << error.what();
+    }
+    EXPECT_EQ(testing::snapshot(dir.path()), before) << c.label;
   }
 }
 

@@ -10,7 +10,9 @@
 #include "foundation/replacement_file.h"
 #include "foundation/sort_handoff.h"
 #include "foundation/text_field.h"
+#include "foundation/whole_records.h"
 #include "records/report_indexes.h"
+#include "records/summary_file_check.h"
 #include "records/summary_records.h"
 #include "reports/summary_merge.h"
 
@@ -25,12 +27,27 @@ struct WorkRecords {
   RecordImage records;
 };
 
+// The whole records of an input, a missing file read as an empty one and
+// not created, so that a run that stops on its inputs changes nothing.
+RecordImage read_input(const ProgramContext& context, std::string_view name, std::size_t record_length) {
+  std::optional<WholeRecords> file = read_whole_records_if_present(context.data_file(name), record_length);
+  if (!file) return RecordImage("", record_length, std::string(name));
+  require_whole_records(*file);
+  return std::move(file->records);
+}
+
 WorkRecords read_work_records(const ProgramContext& context) {
-  RecordFile index_file(context.data_file(SUMMARY_WORK_INDEX_FILE), SUMMARY_WORK_INDEX_RECORD_LENGTH);
-  RecordFile work_file(context.data_file(SUMMARY_WORK_FILE), SUMMARY_WORK_RECORD_LENGTH);
-  WorkRecords work{IndexImage::read(index_file, SUMMARY_WORK_INDEX_KEY_LENGTH), RecordImage::read(work_file)};
+  WorkRecords work{IndexImage(read_input(context, SUMMARY_WORK_INDEX_FILE, SUMMARY_WORK_INDEX_RECORD_LENGTH),
+                              SUMMARY_WORK_INDEX_KEY_LENGTH),
+                   read_input(context, SUMMARY_WORK_FILE, SUMMARY_WORK_RECORD_LENGTH)};
   check_summary_work(work.index, work.records);
   return work;
+}
+
+// The prior summaries, checked whole; none when there is no file.
+RecordImage read_prior_summaries(const ProgramContext& context) {
+  std::optional<RecordImage> prior = read_checked_report_summaries(context.data_file(PRIOR_SUMMARY_FILE));
+  return prior ? std::move(*prior) : RecordImage("", REPORT_SUMMARY_RECORD_LENGTH, std::string(PRIOR_SUMMARY_FILE));
 }
 
 char ask_first_month_of_fiscal_year(Console& console) {
@@ -85,11 +102,14 @@ NextProgram hand_back_to_reporter(ProgramContext& context) {
 
 NextProgram run_sumupdat(ProgramContext& context) {
   start_program(context.console);
-  // Emptied before anything else, so that whatever happens next no month's
+  // Every input is checked before anything is emptied, so that a damaged
+  // one stops the run with the files as they were.
+  const WorkRecords work = read_work_records(context);
+  const RecordImage checked_prior = read_prior_summaries(context);
+  // Emptied before the question, so that whatever happens next no month's
   // summaries are left that do not match this month's work file.
   RecordFile::create_empty(context.data_file(MONTH_SUMMARY_FILE), REPORT_SUMMARY_RECORD_LENGTH);
   RecordFile::create_empty(context.data_file(STAGING_SUMMARY_FILE), REPORT_SUMMARY_RECORD_LENGTH);
-  const WorkRecords work = read_work_records(context);
 
   const FiscalYearChoice choice = take_fiscal_year_choice(context.console);
   if (choice == FiscalYearChoice::abandon) return hand_back_to_reporter(context);
@@ -99,10 +119,8 @@ NextProgram run_sumupdat(ProgramContext& context) {
   // emptied only together with the month's summaries taking their place, so
   // that a run stopped half-way leaves them to be asked about again.
   const bool new_year = choice == FiscalYearChoice::start_new_year;
-  RecordFile prior_file(context.data_file(PRIOR_SUMMARY_FILE), REPORT_SUMMARY_RECORD_LENGTH);
   const RecordImage prior =
-      new_year ? RecordImage("", REPORT_SUMMARY_RECORD_LENGTH, prior_file.path().string()) : RecordImage::read(prior_file);
-  check_prior_summaries(prior);
+      new_year ? RecordImage("", REPORT_SUMMARY_RECORD_LENGTH, std::string(PRIOR_SUMMARY_FILE)) : checked_prior;
   ReplacementFile month_summaries(context.data_file(MONTH_SUMMARY_FILE), REPORT_SUMMARY_RECORD_LENGTH);
   merge_summaries(prior, work.index, work.records, context.data_file(STAGING_SUMMARY_FILE), month_summaries.file());
   FileCommit commit(context.data_directory, new_year ? "SUMUPDAT: the month's summaries of a new fiscal year"
@@ -110,7 +128,7 @@ NextProgram run_sumupdat(ProgramContext& context) {
   commit.replace(month_summaries);
   std::optional<ReplacementFile> emptied_prior;
   if (new_year) {
-    emptied_prior.emplace(prior_file.path(), REPORT_SUMMARY_RECORD_LENGTH);
+    emptied_prior.emplace(context.data_file(PRIOR_SUMMARY_FILE), REPORT_SUMMARY_RECORD_LENGTH);
     commit.replace(*emptied_prior);
   }
   commit.commit();

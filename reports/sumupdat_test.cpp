@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -108,15 +109,57 @@ TEST(Sumupdat, TheFiscalYearAnswerDecidesWhatTheYearFiguresCarry) {
   }
 }
 
-TEST(Sumupdat, PriorSummariesOutOfOrderStopTheRunWithNothingMerged) {
-  SumupdatRig rig("N");
-  const std::string swapped =
-      rig.prior.substr(REPORT_SUMMARY_RECORD_LENGTH) + rig.prior.substr(0, REPORT_SUMMARY_RECORD_LENGTH);
-  testing::write_file(rig.dir / "ZKR04010.DAT", swapped);
-  EXPECT_THROW(rig.run(), PlatformError);
-  EXPECT_EQ(testing::read_file(rig.dir / "ZKR04010.DAT"), swapped);
-  EXPECT_EQ(testing::read_file(rig.dir / "ZKR04008.DAT"), "");
-  EXPECT_FALSE(std::filesystem::exists(rig.dir / "ZKR04008.DAT.NEW"));
+// Every input is checked before anything is emptied: a damaged one stops
+// the run with every file of the directory as it was, and none created.
+TEST(Sumupdat, ADamagedInputStopsTheRunWithEveryFileAsItWas) {
+  constexpr std::size_t L = REPORT_SUMMARY_RECORD_LENGTH;
+  const struct {
+    const char* label;
+    std::function<void(SumupdatRig&)> damage;
+    const char* message;
+  } cases[] = {
+      {"prior summaries swapped",
+       [](SumupdatRig& rig) {
+         testing::write_file(rig.dir / "ZKR04010.DAT", rig.prior.substr(L) + rig.prior.substr(0, L));
+       },
+       "ZKR04010.DAT record 2: its key \"0110     \" is below that of record 1"},
+      {"a prior summary zeroed",
+       [](SumupdatRig& rig) {
+         testing::write_file(rig.dir / "ZKR04010.DAT", rig.prior.substr(0, L) + std::string(L, '\0'));
+       },
+       "ZKR04010.DAT record 2: its key \"\\x00"},
+      {"prior summaries cut",
+       [](SumupdatRig& rig) { testing::write_file(rig.dir / "ZKR04010.DAT", rig.prior.substr(0, 2 * L - 1)); },
+       "ZKR04010.DAT: its last 89 bytes make no whole record"},
+      {"work index cut",
+       [](SumupdatRig& rig) {
+         testing::write_file(rig.dir / "ZKR04007.RDX", testing::read_file(rig.dir / "ZKR04007.RDX").substr(0, 16));
+       },
+       "ZKR04007.RDX: its last 16 bytes make no whole record"},
+      {"work file extended",
+       [](SumupdatRig& rig) {
+         testing::write_file(rig.dir / "ZKR04007.DAT", testing::read_file(rig.dir / "ZKR04007.DAT") + "x");
+       },
+       "ZKR04007.DAT: its last 1 bytes make no whole record"},
+      {"work file missing, and no prior summaries",
+       [](SumupdatRig& rig) {
+         std::filesystem::remove(rig.dir / "ZKR04007.DAT");
+         std::filesystem::remove(rig.dir / "ZKR04010.DAT");
+       },
+       "entry 1 of ZKR04007.RDX: names record 1, but ZKR04007.DAT holds 0 records"},
+  };
+  for (const auto& c : cases) {
+    SumupdatRig rig("N");
+    c.damage(rig);
+    const testing::DirectorySnapshot before = testing::snapshot(rig.dir.path());
+    try {
+      rig.run();
+      ADD_FAILURE() << c.label << ": the run went on";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(std::string(error.what()).find(c.message), 0U) << c.label << ": " << error.what();
+    }
+    EXPECT_EQ(testing::snapshot(rig.dir.path()), before) << c.label;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#include "foundation/whole_records.h"
+
+#include <string>
+#include <system_error>
+
+#include "foundation/platform_error.h"
+#include "foundation/record_file.h"
+
+namespace firedesk {
+
+std::optional<WholeRecords> read_whole_records_if_present(const std::filesystem::path& path,
+                                                          std::size_t record_length) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+  if (error) throw PlatformError("cannot read " + path.string(), error.message());
+  // RecordFile refuses anything but a regular file, and never waits on one.
+  RecordFile file = RecordFile::open_existing(path, record_length);
+  const std::uintmax_t length = std::filesystem::file_size(path, error);
+  if (error) throw PlatformError("cannot read " + path.string(), error.message());
+  return WholeRecords{RecordImage::read(file), static_cast<std::size_t>(length % record_length)};
+}
+
+void require_whole_records(const WholeRecords& file) {
+  if (file.trailing_bytes == 0) return;
+  throw PlatformError(file.records.name(), "its last " + std::to_string(file.trailing_bytes) +
+                                               " bytes make no whole record (the file is cut short or has a "
+                                               "piece added)");
+}
+
+}  // namespace firedesk
