@@ -141,8 +141,9 @@ std::optional<NextProgram> Reporter::incident_list_by_dates() {
   const WorkingFileImages files = read_working_files(
       context_.data_directory, decode_entry_counts(read_installed_entry_counts(context_.data_directory)));
   // The code descriptions are opened here as CALLLIST opens them, so that a
-  // table it could not open (a directory or a FIFO in its place) stops the
-  // list before the hand-over, not after these files are in place.
+  // table it could not open (a directory or a FIFO in its place) or that
+  // disagrees with its index stops the list before the hand-over, not after
+  // these files are in place.
   open_code_descriptions(context_.data_directory);
   ReplacementFile dates = prepare_report_date_range(
       context_.data_directory,

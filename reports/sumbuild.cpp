@@ -10,6 +10,7 @@
 #include "records/entry_counts_record.h"
 #include "records/fixed_fields.h"
 #include "records/report_indexes.h"
+#include "records/summary_file_check.h"
 #include "records/summary_records.h"
 #include "records/working_file_images.h"
 #include "reports/summary_work_build.h"
@@ -46,6 +47,11 @@ NextProgram run_sumbuild(ProgramContext& context) {
   const WorkingFileImages files = read_working_files(
       context.data_directory, decode_entry_counts(read_installed_entry_counts(context.data_directory)));
   const SummaryWork work = build_summary_work(files, take_month_end_date(context.data_directory));
+  // The prior summaries that the update will merge the month with are
+  // checked here too, before anything is written, so that a damaged file
+  // stops the monthly report file before the work file or the sort request
+  // of a build that cannot be merged changes.
+  (void)read_checked_report_summaries(context.data_file(PRIOR_SUMMARY_FILE));
 
   ReplacementFile work_file =
       prepare_records(context.data_file(SUMMARY_WORK_FILE), SUMMARY_WORK_RECORD_LENGTH, work.work_records);

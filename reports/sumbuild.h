@@ -15,8 +15,10 @@ namespace firedesk {
 // The work file, its index and the sort request take their places together
 // in one commit, so a failure on the way (a full disk, a kill) leaves the
 // files of an earlier build and no request. A missing TESTDATE.DAT, an
-// EOD04.DAT without record 1 or damaged working files end the program with
-// a PlatformError before any file is written. Nothing is written to the
+// EOD04.DAT without record 1, damaged working files or damaged prior
+// summaries ZKR04010.DAT (records/summary_file_check.h), which the update
+// merges the month with, end the program with a PlatformError before any
+// file is written. Nothing is written to the
 // incident or casualty files.
 NextProgram run_sumbuild(ProgramContext& context);
 

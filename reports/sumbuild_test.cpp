@@ -121,6 +121,9 @@ TEST(Sumbuild, WhatItCannotBuildFromStopsItBeforeItChangesAnyFile) {
       {"a civilian casualty index entry beyond its data file",
        [](const fs::path& dir) { fs::resize_file(dir / "ZKR04002.DAT", 0); }, "ZKR04002.IDX entry"},
       {"no entry counts", [](const fs::path& dir) { fs::remove(dir / "EOD04.DAT"); }, "EOD04.DAT"},
+      {"prior summaries of a zeroed record",
+       [](const fs::path& dir) { testing::write_file(dir / "ZKR04010.DAT", std::string(90, '\0')); },
+       "ZKR04010.DAT record 1: its key"},
   };
   for (const auto& c : cases) {
     SumbuildRig<> rig;

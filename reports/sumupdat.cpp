@@ -7,6 +7,7 @@
 #include "foundation/index_image.h"
 #include "foundation/record_file.h"
 #include "foundation/record_image.h"
+#include "foundation/regular_file.h"
 #include "foundation/replacement_file.h"
 #include "foundation/sort_handoff.h"
 #include "foundation/text_field.h"
@@ -107,7 +108,11 @@ NextProgram run_sumupdat(ProgramContext& context) {
   const WorkRecords work = read_work_records(context);
   const RecordImage checked_prior = read_prior_summaries(context);
   // Emptied before the question, so that whatever happens next no month's
-  // summaries are left that do not match this month's work file.
+  // summaries are left that do not match this month's work file; both are
+  // known to be files that can be emptied before either is.
+  for (const std::string_view name : {MONTH_SUMMARY_FILE, STAGING_SUMMARY_FILE}) {
+    require_regular_file_or_none(context.data_file(name), "cannot empty");
+  }
   RecordFile::create_empty(context.data_file(MONTH_SUMMARY_FILE), REPORT_SUMMARY_RECORD_LENGTH);
   RecordFile::create_empty(context.data_file(STAGING_SUMMARY_FILE), REPORT_SUMMARY_RECORD_LENGTH);
 

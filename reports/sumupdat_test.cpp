@@ -109,6 +109,17 @@ TEST(Sumupdat, TheFiscalYearAnswerDecidesWhatTheYearFiguresCarry) {
   }
 }
 
+// What the directory holds: each file with its bytes, a directory by its
+// name alone.
+testing::DirectorySnapshot directory_contents(const std::filesystem::path& directory) {
+  testing::DirectorySnapshot contents;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    const std::string name = entry.path().filename().string();
+    contents[name] = entry.is_directory() ? "(a directory)" : testing::read_file(entry.path());
+  }
+  return contents;
+}
+
 // Every input is checked before anything is emptied: a damaged one stops
 // the run with every file of the directory as it was, and none created.
 TEST(Sumupdat, ADamagedInputStopsTheRunWithEveryFileAsItWas) {
@@ -141,6 +152,12 @@ TEST(Sumupdat, ADamagedInputStopsTheRunWithEveryFileAsItWas) {
          testing::write_file(rig.dir / "ZKR04007.DAT", testing::read_file(rig.dir / "ZKR04007.DAT") + "x");
        },
        "ZKR04007.DAT: its last 1 bytes make no whole record"},
+      {"a directory where the staging file is emptied",
+       [](SumupdatRig& rig) {
+         std::filesystem::remove(rig.dir / "ZKR04009.DAT");
+         std::filesystem::create_directory(rig.dir / "ZKR04009.DAT");
+       },
+       "cannot empty "},
       {"work file missing, and no prior summaries",
        [](SumupdatRig& rig) {
          std::filesystem::remove(rig.dir / "ZKR04007.DAT");
@@ -151,14 +168,14 @@ TEST(Sumupdat, ADamagedInputStopsTheRunWithEveryFileAsItWas) {
   for (const auto& c : cases) {
     SumupdatRig rig("N");
     c.damage(rig);
-    const testing::DirectorySnapshot before = testing::snapshot(rig.dir.path());
+    const testing::DirectorySnapshot before = directory_contents(rig.dir.path());
     try {
       rig.run();
       ADD_FAILURE() << c.label << ": the run went on";
     } catch (const PlatformError& error) {
       EXPECT_EQ(std::string(error.what()).find(c.message), 0U) << c.label << ": " << error.what();
     }
-    EXPECT_EQ(testing::snapshot(rig.dir.path()), before) << c.label;
+    EXPECT_EQ(directory_contents(rig.dir.path()), before) << c.label;
   }
 }
 

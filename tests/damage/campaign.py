@@ -424,11 +424,9 @@ EXPECTED_FAILURES = {
     # restore rebuilds its index under the zeroed key, and nothing says what
     # a year-to-date record must hold.
     ("BACKREST restore", "drives/A/HSTY4001.BUP"): {"record zeroed"},
-    # The summary files and the code descriptions are used unchecked.
-    ("MONSUMRY", "ZKR04008.DAT"): {"cut by a byte", "record zeroed"},
-    ("MONSUMRY", "ZKR06001.DAT"): {"removed"},
-    ("summary update", "ZKR04008.DAT"): {"removed", "cut by a byte", "record zeroed"},
-    ("SUMUPDAT", "ZKR04010.DAT"): {"removed", "cut by a byte", "record zeroed", "directory in its place"},
+    # No prior summaries is the state of a new installation until its first
+    # summary update, so a removed ZKR04010.DAT merges the month alone.
+    ("SUMUPDAT", "ZKR04010.DAT"): {"removed"},
 }
 
 
