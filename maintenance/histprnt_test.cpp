@@ -415,6 +415,14 @@ TEST(Histprnt, DamagedHistoryIsRefusedBeforeAnythingIsPrinted) {
                                                         entry_of(index, comment_entry, 3));
        },
        "HST04003.IDX entry 2: its key"},
+      {"a department name of raw bytes",
+       [](const auto& dir) {
+         MasterInformationRecord master;
+         master.fire_department_id = "17001";
+         master.fire_department_name = std::string(30, '\0');
+         testing::write_file(dir / "FDMAST.DAT", encode_master_information(master));
+       },
+       "FDMAST.DAT record 1: the fire department name \"\\x00"},
       {"a directory in a file's place",
        [](const auto& dir) {
          std::filesystem::remove(dir / "HST04004.DAT");

@@ -31,9 +31,13 @@ void check_printable(std::string_view field, std::string_view text) {
 
 }  // namespace
 
-void check_master_information(const MasterInformationRecord& master) {
+void check_master_heading(const MasterInformationRecord& master) {
   check_printable("fire department id", master.fire_department_id);
   check_printable("fire department name", master.fire_department_name);
+}
+
+void check_master_information(const MasterInformationRecord& master) {
+  check_master_heading(master);
   const char answer = master.submit_ambulance_reports;
   if (answer != 'Y' && answer != 'N') {
     throw PlatformError(record_name(), "the answer to SUBMIT AMBULANCE REPORTS TO STATE " +

@@ -13,4 +13,9 @@ namespace firedesk {
 // bytes that cannot be shown written \xNN.
 void check_master_information(const MasterInformationRecord& master);
 
+// The fire department id and name alone, as every program that prints them
+// in its headings takes them (read_installed_master_information checks
+// them): printable characters only, with the same messages.
+void check_master_heading(const MasterInformationRecord& master);
+
 }  // namespace firedesk

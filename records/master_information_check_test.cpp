@@ -66,3 +66,25 @@ TEST(MasterInformationCheck, NamesTheFieldThatADamagedRecordSpoils) {
 
 }  // namespace
 }  // namespace firedesk
+
+namespace firedesk {
+namespace {
+
+TEST(MasterInformationCheck, HeadingTakesTheIdAndNameAlone) {
+  MasterInformationRecord master = springfield();
+  // The flag is EDTMONTH's to check; a heading does not print it.
+  master.submit_ambulance_reports = ' ';
+  EXPECT_NO_THROW(check_master_heading(master));
+  master.fire_department_id[0] = '\x1b';
+  try {
+    check_master_heading(master);
+    ADD_FAILURE() << "a heading took an id holding ESC";
+  } catch (const PlatformError& error) {
+    EXPECT_STREQ(error.what(),
+                 "FDMAST.DAT record 1: the fire department id \"\\x1b7001\" holds byte 0x1B, which is not a printable "
+                 "character");
+  }
+}
+
+}  // namespace
+}  // namespace firedesk

@@ -7,6 +7,7 @@
 #include "foundation/platform_error.h"
 #include "records/field_visitor.h"
 #include "records/fixed_fields.h"
+#include "records/master_information_check.h"
 #include "records/master_information_layout.h"
 
 namespace firedesk {
@@ -58,6 +59,7 @@ MasterInformationRecord read_installed_master_information(const std::filesystem:
   RecordFile fdmast = RecordFile::open_existing(path, MASTER_INFORMATION_RECORD_LENGTH);
   MasterInformationRecord record;
   if (read_master_information(fdmast, record) != RecordStatus::ok) throw missing_master_information();
+  check_master_heading(record);
   return record;
 }
 

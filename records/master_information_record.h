@@ -58,7 +58,9 @@ RecordStatus read_master_information(RecordFile& fdmast, MasterInformationRecord
 // run without it: record 1 of FDMAST.DAT in `data_directory`. Without the
 // record, or without the file (an installation made before the master
 // information was entered), it throws missing_master_information(), and
-// nothing is created.
+// nothing is created. A record whose department id or name holds bytes that
+// are not printable is damaged: a PlatformError naming the field
+// (check_master_heading, records/master_information_check.h).
 MasterInformationRecord read_installed_master_information(const std::filesystem::path& data_directory);
 
 // FDMAST.DAT without record 1, as the operator is told of it.
