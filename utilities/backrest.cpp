@@ -242,11 +242,13 @@ std::optional<NextProgram> Backrest::restore_from_set() {
 }
 
 void Backrest::commit_restored_set(std::vector<ReplacementFile>& restored) {
-  // Every index the later runs rebuild must be one an entry can number, or
-  // the restore would stop half-way through its sorts.
+  // Every index the later runs rebuild must be one an entry can number and
+  // a file that can be replaced, or the restore would stop half-way through
+  // its sorts with the set already in place.
   for (const BackedUpFile& file : BACKED_UP_FILES) {
     if (file.has_index()) {
       require_indexable(restored[file.number - 1].file().record_count(), std::string(file.data_file));
+      require_regular_file_or_none(context_.data_file(file.index_file), "index to rebuild");
     }
   }
   // The working files are checked as every program that reads them checks

@@ -120,6 +120,21 @@ TEST(BackrestRestore, TheWholeSetTakesItsPlaceInOneCommitBeforeTheFirstSort) {
   EXPECT_EQ(peek_sort_handoff(data.path()), (SortHandoffRecord{"BACKREST", '1', "ZKR04001.IDX", 16}));
 }
 
+TEST(BackrestRestore, AnIndexThatCannotBeReplacedStopsItBeforeTheSetIsPutInPlace) {
+  TempDirectory data;
+  RestoreRig rig(data.path());
+  // A directory stands where HSTY4002.IDX was, which a later run of the
+  // restore would replace.
+  std::filesystem::remove(data / "HSTY4002.IDX");
+  const testing::DirectorySnapshot before = snapshot(data.path());
+  std::filesystem::create_directory(data / "HSTY4002.IDX");
+  const std::string keys = std::string(THROUGH_TWO_FILES) + "<DISK A=" + (rig.root / "d2").string() + "><ENTER>" +
+                           "<ENTER><ENTER><ENTER><ENTER><ENTER><ENTER>";
+  EXPECT_THROW(rig.run(keys), PlatformError);
+  std::filesystem::remove(data / "HSTY4002.IDX");
+  EXPECT_EQ(snapshot(data.path()), before);
+}
+
 TEST(BackrestRestore, AFullDiskStopsItWithEveryFileAsItWas) {
   testing::SmallDisk small(256 * 1024);
   if (!small.mounted()) GTEST_SKIP() << small.why_not();
