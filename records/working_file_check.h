@@ -10,7 +10,7 @@ namespace firedesk {
 // damaged files. For each file, in the order ZKR04001 to ZKR04004:
 //
 // - the index holds whole entries only, exactly as many as its search count
-//   (the EOD04.DAT record 1 value);
+//   (the EOD04.DAT record 1 value, or that of the record the set names);
 // - its keys stand in ascending order of their bytes (equal keys may follow
 //   each other), since the searches are binary and miss keys out of order;
 // - every entry names a record of the data file (1 to its record count)

@@ -35,12 +35,13 @@ FileRead read_if_present(const std::filesystem::path& path, std::size_t record_l
 
 // The value of EOD04.DAT record 1 that counts the file's index, as a number
 // of entries.
-std::uint32_t kept_entry_count(const EntryCountsRecord& counts, const WorkingFile& file) {
+std::uint32_t kept_entry_count(const EntryCountsRecord& counts, std::uint32_t counts_record, const WorkingFile& file) {
   const double value = counts.values[file.count_value];
   if (std::isnan(value) || std::round(value) > static_cast<double>(std::numeric_limits<std::uint32_t>::max())) {
     char shown[32];
     std::snprintf(shown, sizeof shown, "%.7g", value);
-    throw PlatformError(std::string(EOD04_FILE) + " record 1 value " + std::to_string(file.count_value + 1) +
+    throw PlatformError(std::string(EOD04_FILE) + " record " + std::to_string(counts_record) + " value " +
+                            std::to_string(file.count_value + 1) +
                             " (the entry count of " + std::string(file.index_file) + ")",
                         std::string(shown) + " is not a number of entries");
   }
@@ -48,23 +49,28 @@ std::uint32_t kept_entry_count(const EntryCountsRecord& counts, const WorkingFil
 }
 
 WorkingFileImage read_working_file(const std::filesystem::path& data_directory, const WorkingFile& file,
-                                   const EntryCountsRecord& counts) {
-  const std::uint32_t search_count = kept_entry_count(counts, file);
+                                   std::uint32_t counts_record, const EntryCountsRecord& counts) {
+  const std::uint32_t search_count = kept_entry_count(counts, counts_record, file);
   FileRead data = read_if_present(data_file_path(data_directory, file.data_file), file.record_length);
   FileRead index =
       read_if_present(data_file_path(data_directory, file.index_file), index_record_length(file.key_length));
   return WorkingFileImage{std::move(data.records), IndexImage(std::move(index.records), file.key_length), search_count,
-                          index.trailing_bytes};
+                          index.trailing_bytes, data.trailing_bytes, counts_record};
 }
 
 }  // namespace
 
 WorkingFileImages read_working_files(const std::filesystem::path& data_directory, const EntryCountsRecord& counts) {
+  return read_file_set(data_directory, WORKING_FILES, 1, counts);
+}
+
+WorkingFileImages read_file_set(const std::filesystem::path& data_directory, const std::array<WorkingFile, 4>& names,
+                                std::uint32_t counts_record, const EntryCountsRecord& counts) {
   WorkingFileImages files{
-      read_working_file(data_directory, INCIDENT_FILE, counts),
-      read_working_file(data_directory, CIVILIAN_CASUALTY_FILE, counts),
-      read_working_file(data_directory, COMMENT_FILE, counts),
-      read_working_file(data_directory, FIRE_SERVICE_CASUALTY_FILE, counts),
+      read_working_file(data_directory, names[0], counts_record, counts),
+      read_working_file(data_directory, names[1], counts_record, counts),
+      read_working_file(data_directory, names[2], counts_record, counts),
+      read_working_file(data_directory, names[3], counts_record, counts),
   };
   check_working_files(files);
   return files;

@@ -39,6 +39,13 @@ std::string read_month_end_counts(const std::filesystem::path& data_directory) {
   // A file cut short before record 1 is the counts of the working files
   // lost, not a month the edit list did not keep.
   if (eod04.record_count() == 0) throw missing_working_counts();
+  // A piece of a record at the end is a file cut or added to, whose last
+  // record may be a count half written.
+  if (const std::uintmax_t trailing = std::filesystem::file_size(eod04.path()) % ENTRY_COUNTS_RECORD_LENGTH; trailing != 0) {
+    throw PlatformError(std::string(EOD04_FILE), "its last " + std::to_string(trailing) +
+                                                     " bytes make no whole record (the file is cut short or has a "
+                                                     "piece added)");
+  }
   required_counts(eod04, CARRIED_COUNTS_RECORD);
   return required_counts(eod04, MONTH_COUNTS_RECORD);
 }

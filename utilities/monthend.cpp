@@ -10,10 +10,12 @@
 #include "foundation/screen_table.h"
 #include "foundation/sort_handoff.h"
 #include "records/entry_counts_record.h"
+#include "records/month_end_file_check.h"
 #include "records/month_end_files.h"
 #include "utilities/diskette_set.h"
 #include "utilities/month_end_reset.h"
 #include "utilities/monthend_screens.h"
+#include "utilities/year_to_date_append.h"
 
 namespace firedesk {
 namespace {
@@ -143,6 +145,12 @@ NextProgram run_monthend(ProgramContext& context) {
   Monthend monthend(context);
   if (!monthend.enter_drive_and_date()) return return_to_utilities_menu(context);
   const std::string month_counts = read_month_end_counts(context.data_directory);
+  // Every file the run takes from, checked before the first diskette: what
+  // goes to history, what becomes next month and what the month is added
+  // to all stand as the month-end edit list and the earlier months left
+  // them, or the run stops here with nothing written.
+  check_month_end_files(context.data_directory);
+  check_year_to_date_files(context.data_directory);
   if (!monthend.write_history_set(month_counts)) return return_to_utilities_menu(context);
   show_transfer_complete(context.console);
   monthend.reset_if_asked();

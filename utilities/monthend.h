@@ -21,7 +21,9 @@ namespace firedesk {
 // nothing, so the year-to-date history is never given a month twice.
 //
 // EOD04.DAT without records 2 and 3 is a PlatformError before the first
-// diskette is written. F1 or F3 at the drive screen, F1 after a diskette
+// diskette is written; so is any damage that records/month_end_file_check.h
+// finds in the month-end copies, and a year-to-date file that holds a piece
+// of a record. F1 or F3 at the drive screen, F1 after a diskette
 // fault, "N" or F1 at "RESET FILES? (Y/N) _" end the run with no file of
 // the data directory changed. Started by TOOLMENU without a hand-off
 // record; every way out returns to the utilities menu through ZKSORTK.DAT.

@@ -27,6 +27,11 @@ std::string counts(double incidents) {
   return encode_entry_counts(record);
 }
 
+// Incident records that are the right length and begin with their report
+// numbers, which is all the month-end check reads of them here.
+const std::string MONTH_INCIDENTS = "86030100" + std::string(442, 'M') + "86030200" + std::string(442, 'M');
+const std::string CARRIED_INCIDENT = "86040100" + std::string(442, 'C');
+
 // A month of two incidents, one carried to next month, and a blank
 // diskette in drive A (a directory beside the data directory, so that the
 // data directory can be compared whole).
@@ -42,9 +47,10 @@ struct MonthendRig {
         write_file(data / (std::string("ZKR0650") + kind + extension), "");
       }
     }
-    write_file(data / "ZKR06401.DAT", std::string(900, 'M'));
-    write_file(data / "ZKR06401.IDX", "8603010000000001  8603020000000002  ");
-    write_file(data / "ZKR06501.DAT", std::string(450, 'C'));
+    write_file(data / "ZKR06401.DAT", MONTH_INCIDENTS);
+    write_file(data / "ZKR06401.IDX", "86030100000001  86030200000002  ");
+    write_file(data / "ZKR06501.DAT", CARRIED_INCIDENT);
+    write_file(data / "ZKR06501.IDX", "86040100000001  ");
     write_file(data / "ZKR04901.DAT", std::string(82, 'T'));
     drives.insert('A', diskette);
     terminal = std::make_unique<HeadlessTerminal>(parse_key_script(keys), drives, data);
@@ -107,7 +113,7 @@ TEST(Monthend, WithoutTheMonthsCountsNothingIsWrittenToTheDiskette) {
 TEST(Monthend, TheResetMakesTheCarriedFilesTheWorkingFiles) {
   MonthendRig rig("A100<ENTER><ENTER>033186Y<ENTER><ENTER>YN");
   EXPECT_EQ(run_monthend(rig.run->context), hand_over("TOOLMENU"));
-  EXPECT_EQ(testing::read_file(rig.data / "ZKR04001.DAT"), std::string(450, 'C'));
+  EXPECT_EQ(testing::read_file(rig.data / "ZKR04001.DAT"), CARRIED_INCIDENT);
   EXPECT_FALSE(std::filesystem::exists(rig.data / "ZKR06501.DAT"));
   EXPECT_FALSE(std::filesystem::exists(rig.data / "ZKR04901.DAT"));
   EXPECT_FALSE(std::filesystem::exists(rig.data / "HSTY4001.DAT"));

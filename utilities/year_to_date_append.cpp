@@ -75,4 +75,23 @@ std::vector<ReplacementFile> year_to_date_with_month_appended(const std::filesys
   return replacements;
 }
 
+void check_year_to_date_files(const std::filesystem::path& data_directory) {
+  for (const YearToDateFile& history : YEAR_TO_DATE_FILES) {
+    for (const auto& [name, length] : {std::pair{history.data_file, history.month.record_length},
+                                       std::pair{history.index_file, index_record_length(history.month.key_length)}}) {
+      const std::filesystem::path path = data_file_path(data_directory, name);
+      std::error_code error;
+      const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+      if (error == std::errc::no_such_file_or_directory) continue;
+      if (error) throw PlatformError("cannot read " + path.string(), error.message());
+      if (bytes % length != 0) {
+        throw PlatformError(std::string(name), "its last " + std::to_string(bytes % length) +
+                                                   " bytes make no whole " +
+                                                   (name == history.index_file ? "entry" : "record") +
+                                                   " (the file is cut short or has a piece added)");
+      }
+    }
+  }
+}
+
 }  // namespace firedesk

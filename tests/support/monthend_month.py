@@ -51,14 +51,18 @@ def mbf(value):
     return mantissa.to_bytes(3, "little") + bytes([exponent + 128])
 
 
-def records(kind, count, what, first_report):
+def records(kind, count, what, first_report, incidents=None):
     """`count` records of file kind 0 to 3; the key is the report number
-    (and for casualties and comments a sequence of three digits)."""
+    (and for casualties and comments a sequence of three digits). Casualty
+    reports and comment pages belong to the `incidents` incidents of their
+    set, one each in turn: those beyond the first `incidents` go round them
+    again with the next sequence number."""
     out = []
+    rounds = incidents if kind and incidents else count
     for i in range(count):
-        key = "%06d00" % (first_report + i)
+        key = "%06d00" % (first_report + i % rounds)
         if KEYS[kind] == 11:
-            key += "001"
+            key += "%03d" % (i // rounds + 1)
         text = "%s%s %d OF THE %s" % (key, KINDS[kind], i + 1, what)
         out.append(text.ljust(LENGTHS[kind]).encode("ascii"))
     return out
@@ -75,11 +79,11 @@ def counts(values):
 
 
 def month_files(month_counts):
-    return {kind: records(kind, n, "MONTH", 860301) for kind, n in enumerate(month_counts)}
+    return {kind: records(kind, n, "MONTH", 860301, month_counts[0]) for kind, n in enumerate(month_counts)}
 
 
 def year_files(year_counts):
-    return {kind: records(kind, year_counts[i], "YEAR SO FAR", 860001) for i, kind in enumerate([0, 1, 3])}
+    return {kind: records(kind, year_counts[i], "YEAR SO FAR", 860001, year_counts[0]) for i, kind in enumerate([0, 1, 3])}
 
 
 def write(name, recs):
@@ -94,7 +98,7 @@ def entry_counts_record(old, values):
 def make_month(month_arg, carried_arg, year_arg=None):
     month_counts, carried_counts = counts(month_arg), counts(carried_arg)
     month = month_files(month_counts)
-    carried = {kind: records(kind, n, "NEXT MONTH", 860401) for kind, n in enumerate(carried_counts)}
+    carried = {kind: records(kind, n, "NEXT MONTH", 860401, carried_counts[0]) for kind, n in enumerate(carried_counts)}
     for kind in range(4):
         write(MONTH[kind] + ".DAT", month[kind])
         write(MONTH[kind] + ".IDX", index(kind, month[kind]))
