@@ -151,13 +151,11 @@ void check_month_end_files(const std::filesystem::path& data_directory) {
   const WorkingFileImages month = read_file_set(data_directory, MONTH_FILES, MONTH_COUNTS_RECORD, month_counts);
   check_data_counts(month);
   const std::vector<std::string> month_numbers = report_numbers(month.incidents);
-  check_reports_belong(month, month_numbers,
-                       "the month's incidents (" + std::string(MONTH_FILES[0].index_file) + ")");
+  check_reports_belong(month, month_numbers, "the month's incidents (" + std::string(MONTH_FILES[0].index_file) + ")");
   if (month_already_reset(data_directory)) return;
 
   check_whole_counts(carried_counts, CARRIED_COUNTS_RECORD, CARRIED_FILES);
-  const WorkingFileImages carried =
-      read_file_set(data_directory, CARRIED_FILES, CARRIED_COUNTS_RECORD, carried_counts);
+  const WorkingFileImages carried = read_file_set(data_directory, CARRIED_FILES, CARRIED_COUNTS_RECORD, carried_counts);
   check_data_counts(carried);
   check_reports_belong(carried, report_numbers(carried.incidents),
                        "the incidents carried to next month (" + std::string(CARRIED_FILES[0].index_file) + ")");

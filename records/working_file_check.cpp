@@ -205,9 +205,9 @@ void check_counts(const WorkingFileImage& file) {
   }
   if (file.index.entry_count() != file.search_count) {
     // Record 1 goes unnamed: it is the one every program of the month reads.
-    const std::string counts =
-        file.counts_record == 1 ? std::string(EOD04_FILE)
-                                : std::string(EOD04_FILE) + " record " + std::to_string(file.counts_record);
+    const std::string counts = file.counts_record == 1
+                                   ? std::string(EOD04_FILE)
+                                   : std::string(EOD04_FILE) + " record " + std::to_string(file.counts_record);
     throw PlatformError(index, "holds " + counted(file.index.entry_count(), "entry", "entries") + ", but " + counts +
                                    " counts " + std::to_string(file.search_count));
   }

@@ -41,8 +41,8 @@ std::uint32_t kept_entry_count(const EntryCountsRecord& counts, std::uint32_t co
     char shown[32];
     std::snprintf(shown, sizeof shown, "%.7g", value);
     throw PlatformError(std::string(EOD04_FILE) + " record " + std::to_string(counts_record) + " value " +
-                            std::to_string(file.count_value + 1) +
-                            " (the entry count of " + std::string(file.index_file) + ")",
+                            std::to_string(file.count_value + 1) + " (the entry count of " +
+                            std::string(file.index_file) + ")",
                         std::string(shown) + " is not a number of entries");
   }
   return whole_count(value);
@@ -54,8 +54,12 @@ WorkingFileImage read_working_file(const std::filesystem::path& data_directory, 
   FileRead data = read_if_present(data_file_path(data_directory, file.data_file), file.record_length);
   FileRead index =
       read_if_present(data_file_path(data_directory, file.index_file), index_record_length(file.key_length));
-  return WorkingFileImage{std::move(data.records), IndexImage(std::move(index.records), file.key_length), search_count,
-                          index.trailing_bytes, data.trailing_bytes, counts_record};
+  return WorkingFileImage{std::move(data.records),
+                          IndexImage(std::move(index.records), file.key_length),
+                          search_count,
+                          index.trailing_bytes,
+                          data.trailing_bytes,
+                          counts_record};
 }
 
 }  // namespace
