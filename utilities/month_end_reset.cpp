@@ -41,7 +41,8 @@ std::string read_month_end_counts(const std::filesystem::path& data_directory) {
   if (eod04.record_count() == 0) throw missing_working_counts();
   // A piece of a record at the end is a file cut or added to, whose last
   // record may be a count half written.
-  if (const std::uintmax_t trailing = std::filesystem::file_size(eod04.path()) % ENTRY_COUNTS_RECORD_LENGTH; trailing != 0) {
+  if (const std::uintmax_t trailing = std::filesystem::file_size(eod04.path()) % ENTRY_COUNTS_RECORD_LENGTH;
+      trailing != 0) {
     throw PlatformError(std::string(EOD04_FILE), "its last " + std::to_string(trailing) +
                                                      " bytes make no whole record (the file is cut short or has a "
                                                      "piece added)");
@@ -60,7 +61,49 @@ std::vector<std::string> missing_carried_files(const std::filesystem::path& data
   return missing;
 }
 
+namespace {
+
+// What stands under a name instead of a data file, for a message; empty for
+// a regular file or nothing, and for a symbolic link, which a rename simply
+// replaces.
+std::string in_the_way(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+  if (error && error != std::errc::no_such_file_or_directory) throw PlatformError(path.string(), error.message());
+  switch (status.type()) {
+    case std::filesystem::file_type::not_found:
+    case std::filesystem::file_type::regular:
+    case std::filesystem::file_type::symlink:
+      return {};
+    case std::filesystem::file_type::directory:
+      return "a directory";
+    case std::filesystem::file_type::fifo:
+      return "a named pipe";
+    default:
+      return "a special file";
+  }
+}
+
+}  // namespace
+
+void check_reset_targets(const std::filesystem::path& data_directory) {
+  for (std::size_t i = 0; i < WORKING_FILES.size(); ++i) {
+    for (const auto& [carried, working] : {std::pair{CARRIED_FILES[i].data_file, WORKING_FILES[i].data_file},
+                                           std::pair{CARRIED_FILES[i].index_file, WORKING_FILES[i].index_file}}) {
+      const std::string found = in_the_way(data_file_path(data_directory, working));
+      if (found.empty()) continue;
+      throw PlatformError(std::string(working), "is " + found + ", not a data file, so the reset cannot put " +
+                                                    std::string(carried) + " in its place");
+    }
+  }
+  if (const std::string found = in_the_way(data_file_path(data_directory, TRANSFER_LINE_FILE)); !found.empty()) {
+    throw PlatformError(std::string(TRANSFER_LINE_FILE),
+                        "is " + found + ", not the transfer file, so the reset cannot remove it");
+  }
+}
+
 void reset_working_files(const std::filesystem::path& data_directory, YearToDate year_to_date) {
+  check_reset_targets(data_directory);
   const std::filesystem::path eod04_path = data_file_path(data_directory, EOD04_FILE);
   EntryCountsRecord carried_counts;
   {

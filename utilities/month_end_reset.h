@@ -21,6 +21,14 @@ std::string read_month_end_counts(const std::filesystem::path& data_directory);
 // done none of them is left until the month-end edit list runs again.
 std::vector<std::string> missing_carried_files(const std::filesystem::path& data_directory);
 
+// Checks that the reset can put every file in place: each name that it
+// renames a carried file onto (ZKR04001.DAT ... ZKR04004.IDX) and the
+// transfer file it removes (ZKR04901.DAT) is a regular file or nothing. A
+// directory, a named pipe or another special file there is a PlatformError
+// naming it, raised before anything changes rather than half-way through
+// the commit.
+void check_reset_targets(const std::filesystem::path& data_directory);
+
 enum class YearToDate { untouched, month_appended };
 
 // Starts the next month, as one commit: EOD04.DAT record 1 takes its counts
@@ -33,8 +41,9 @@ enum class YearToDate { untouched, month_appended };
 // month: the reset can be run again) or the month reset and appended
 // exactly once; the next start of the suite finishes a commit under way.
 //
-// Requires every carried file (missing_carried_files empty) and
-// EOD04.DAT records 1 and 3; anything missing, or any failure while the new
+// Requires every carried file (missing_carried_files empty), targets that
+// check_reset_targets accepts and EOD04.DAT records 1 and 3; anything
+// missing or in the way, or any failure while the new
 // files are written (a full disk), is a PlatformError with no file changed.
 void reset_working_files(const std::filesystem::path& data_directory, YearToDate year_to_date);
 

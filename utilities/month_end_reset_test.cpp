@@ -1,7 +1,9 @@
 #include "utilities/month_end_reset.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 
 #include "foundation/index_file.h"
@@ -122,6 +124,46 @@ TEST_F(MonthEndReset, AnAppendThatCannotBeMadeResetsNothing) {
   EXPECT_EQ(snapshot(data_.path()), before);
 }
 
+TEST_F(MonthEndReset, AnythingButAFileWhereTheResetPutsOneIsAnErrorBeforeAnythingChanges) {
+  const struct {
+    std::string name;
+    bool named_pipe;
+    std::string message;
+  } cases[] = {
+      {"ZKR04001.DAT", false,
+       "ZKR04001.DAT: is a directory, not a data file, so the reset cannot put ZKR06501.DAT in its place"},
+      {"ZKR04003.IDX", true,
+       "ZKR04003.IDX: is a named pipe, not a data file, so the reset cannot put ZKR06503.IDX in its place"},
+      {"ZKR04901.DAT", false, "ZKR04901.DAT: is a directory, not the transfer file, so the reset cannot remove it"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    const std::filesystem::path path = data_ / c.name;
+    std::filesystem::remove(path);
+    if (c.named_pipe) {
+      ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    } else {
+      std::filesystem::create_directory(path);
+    }
+    try {
+      check_reset_targets(data_.path());
+      ADD_FAILURE() << c.name;
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+    // The files are listed, not read: the named pipe would block a read.
+    std::vector<std::filesystem::path> before(std::filesystem::directory_iterator(data_.path()), {});
+    EXPECT_THROW(reset_working_files(data_.path(), YearToDate::month_appended), PlatformError) << c.name;
+    std::vector<std::filesystem::path> after(std::filesystem::directory_iterator(data_.path()), {});
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before) << c.name;
+    EXPECT_EQ(read_file(data_ / "EOD04.DAT"), eod04_) << c.name;
+    EXPECT_EQ(read_file(data_ / "ZKR06501.DAT"), std::string(450, 'C')) << c.name;
+    std::filesystem::remove_all(path);
+  }
+}
+
 TEST(MonthEndCounts, RecordTwoIsReadAndRecordsTwoAndThreeAreRequired) {
   TempDirectory data;
   EXPECT_THROW(read_month_end_counts(data.path()), PlatformError);
@@ -141,6 +183,20 @@ TEST(MonthEndCounts, RecordTwoIsReadAndRecordsTwoAndThreeAreRequired) {
   }
   write_file(data / "EOD04.DAT", record1 + record2 + record3);
   EXPECT_EQ(read_month_end_counts(data.path()), record2);
+
+  // A piece of a record after them: the file was cut or added to.
+  for (const std::string& stored :
+       {record1 + record2 + record3 + "X", record1 + record2 + record3 + record1.substr(1)}) {
+    write_file(data / "EOD04.DAT", stored);
+    try {
+      read_month_end_counts(data.path());
+      ADD_FAILURE() << stored.size();
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "EOD04.DAT: its last " + std::to_string(stored.size() - 225) +
+                    " bytes make no whole record (the file is cut short or has a piece added)");
+    }
+  }
 
   // Cut short before record 1 ends: the counts of the working files are
   // what is missing.

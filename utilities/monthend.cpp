@@ -151,6 +151,7 @@ NextProgram run_monthend(ProgramContext& context) {
   // them, or the run stops here with nothing written.
   check_month_end_files(context.data_directory);
   check_year_to_date_files(context.data_directory);
+  check_reset_targets(context.data_directory);
   if (!monthend.write_history_set(month_counts)) return return_to_utilities_menu(context);
   show_transfer_complete(context.console);
   monthend.reset_if_asked();

@@ -75,21 +75,52 @@ std::vector<ReplacementFile> year_to_date_with_month_appended(const std::filesys
   return replacements;
 }
 
+namespace {
+
+// The bytes of a year-to-date file, or none when it is not there (the year
+// has no month yet); a piece of a record at its end is an error naming it.
+std::optional<std::string> whole_records(const std::filesystem::path& path, std::size_t record_length,
+                                         std::string_view unit) {
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+  if (error == std::errc::no_such_file_or_directory) return std::nullopt;
+  if (error) throw PlatformError("cannot read " + path.string(), error.message());
+  if (bytes % record_length != 0) {
+    throw PlatformError(path.filename().string(), "its last " + std::to_string(bytes % record_length) +
+                                                      " bytes make no whole " + std::string(unit) +
+                                                      " (the file is cut short or has a piece added)");
+  }
+  RecordFile file(path, record_length);
+  return file.read_all_records();
+}
+
+}  // namespace
+
 void check_year_to_date_files(const std::filesystem::path& data_directory) {
   for (const YearToDateFile& history : YEAR_TO_DATE_FILES) {
-    for (const auto& [name, length] : {std::pair{history.data_file, history.month.record_length},
-                                       std::pair{history.index_file, index_record_length(history.month.key_length)}}) {
-      const std::filesystem::path path = data_file_path(data_directory, name);
-      std::error_code error;
-      const std::uintmax_t bytes = std::filesystem::file_size(path, error);
-      if (error == std::errc::no_such_file_or_directory) continue;
-      if (error) throw PlatformError("cannot read " + path.string(), error.message());
-      if (bytes % length != 0) {
-        throw PlatformError(std::string(name), "its last " + std::to_string(bytes % length) +
-                                                   " bytes make no whole " +
-                                                   (name == history.index_file ? "entry" : "record") +
-                                                   " (the file is cut short or has a piece added)");
-      }
+    const std::size_t record_length = history.month.record_length;
+    const std::size_t entry_length = index_record_length(history.month.key_length);
+    const std::filesystem::path data_path = data_file_path(data_directory, history.data_file);
+    const std::filesystem::path index_path = data_file_path(data_directory, history.index_file);
+    const std::optional<std::string> data = whole_records(data_path, record_length, "record");
+    const std::optional<std::string> index = whole_records(index_path, entry_length, "entry");
+    const std::size_t records = data ? data->size() / record_length : 0;
+    const std::size_t entries = index ? index->size() / entry_length : 0;
+    // Every writer of the history indexes gives each record one entry: the
+    // month's append, the purge and the restore's rebuild.
+    if (entries != records) {
+      throw PlatformError(index_path.filename().string(),
+                          "holds " + std::to_string(entries) + (entries == 1 ? " entry" : " entries") + ", but " +
+                              data_path.filename().string() + " holds " + std::to_string(records) +
+                              (records == 1 ? " record" : " records"));
+    }
+    for (std::size_t entry = 0; entry < entries; ++entry) {
+      const std::uint32_t number = decode_index_record_number(
+          std::string_view(*index).substr(entry * entry_length, entry_length), history.month.key_length);
+      if (number >= 1 && number <= records) continue;
+      throw PlatformError(index_path.filename().string() + " entry " + std::to_string(entry + 1),
+                          "names record " + std::to_string(number) + " of " + data_path.filename().string() +
+                              ", which holds " + std::to_string(records) + (records == 1 ? " record" : " records"));
     }
   }
 }

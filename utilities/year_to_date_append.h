@@ -41,12 +41,13 @@ inline constexpr std::array<YearToDateFile, 3> YEAR_TO_DATE_FILES = {
 // PlatformError naming the entry, and no replacement is left behind.
 std::vector<ReplacementFile> year_to_date_with_month_appended(const std::filesystem::path& data_directory);
 
-// Checks, before the month is written anywhere, that each year-to-date file
-// that is there holds whole records (whole entries for an index): the append
-// starts after the last whole one, so a piece of a record left at the end
-// would shift every record of the month. The first file at fault is a
-// PlatformError naming it and how many bytes make no whole record; so is one
-// that cannot be read (a directory in its place). Nothing is created.
+// Checks, before the month is written anywhere, the year-to-date files that
+// the append would build on: each holds whole records (whole entries for an
+// index), since the append starts after the last whole one; each index has
+// one entry per record of its data file, and every entry names one of them.
+// A file that is not there counts as empty (the year has no month yet). The
+// first fault is a PlatformError naming the file (and the entry); so is a
+// file that cannot be read (a directory in its place). Nothing is created.
 void check_year_to_date_files(const std::filesystem::path& data_directory);
 
 }  // namespace firedesk

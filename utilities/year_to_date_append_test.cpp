@@ -122,5 +122,50 @@ TEST(YearToDateAppend, ANumberBeyondSixDigitsIsRefusedBeforeAnythingChanges) {
   EXPECT_EQ(snapshot(data.path()), before);
 }
 
+TEST(YearToDateCheck, AYearOfWholeRecordsOrNoYearAtAllPasses) {
+  TempDirectory data;
+  EXPECT_NO_THROW(check_year_to_date_files(data.path()));
+  EXPECT_TRUE(std::filesystem::is_empty(data.path()));
+  write_file(data / "HSTY4001.DAT", records(3, 450, 'a'));
+  write_file(data / "HSTY4001.IDX", entries(3, 8, 1, 'Y'));
+  write_file(data / "HSTY4004.DAT", records(2, 100, 'a'));
+  write_file(data / "HSTY4004.IDX", entries(2, 11, 1, 'Y'));
+  EXPECT_NO_THROW(check_year_to_date_files(data.path()));
+}
+
+TEST(YearToDateCheck, APieceOfARecordOrAnEntryThatNamesNoRecordIsAnErrorNamingTheFile) {
+  const struct {
+    std::string data_file, index_file;  // HSTY4002.DAT and .IDX
+    std::string message;
+  } cases[] = {
+      {records(3, 110, 'a').substr(1), entries(3, 11, 1, 'Y'), "HSTY4002.DAT: its last 109 bytes make no whole record"},
+      {records(3, 110, 'a') + "X", entries(3, 11, 1, 'Y'), "HSTY4002.DAT: its last 1 bytes make no whole record"},
+      {records(3, 110, 'a'), entries(3, 11, 1, 'Y') + "Y4", "HSTY4002.IDX: its last 2 bytes make no whole entry"},
+      {records(2, 110, 'a'), entries(3, 11, 1, 'Y'), "HSTY4002.IDX: holds 3 entries, but HSTY4002.DAT holds 2 records"},
+      {"", entries(1, 11, 1, 'Y'), "HSTY4002.IDX: holds 1 entry, but HSTY4002.DAT holds 0 records"},
+      {records(3, 110, 'a'), entries(3, 11, 2, 'Y'), "HSTY4002.IDX entry 3: names record 4 of HSTY4002.DAT"},
+      {records(3, 110, 'a'), std::string(57, '\0'), "HSTY4002.IDX entry 1: names record 0 of HSTY4002.DAT"},
+  };
+  for (const auto& c : cases) {
+    TempDirectory data;
+    write_file(data / "HSTY4002.DAT", c.data_file);
+    write_file(data / "HSTY4002.IDX", c.index_file);
+    const testing::DirectorySnapshot before = snapshot(data.path());
+    try {
+      check_year_to_date_files(data.path());
+      ADD_FAILURE() << c.message;
+    } catch (const PlatformError& error) {
+      EXPECT_TRUE(std::string(error.what()).starts_with(c.message)) << error.what();
+    }
+    EXPECT_EQ(snapshot(data.path()), before);
+  }
+}
+
+TEST(YearToDateCheck, ADirectoryInPlaceOfAFileIsAnError) {
+  TempDirectory data;
+  std::filesystem::create_directory(data / "HSTY4001.IDX");
+  EXPECT_THROW(check_year_to_date_files(data.path()), PlatformError);
+}
+
 }  // namespace
 }  // namespace firedesk
