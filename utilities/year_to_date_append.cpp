@@ -10,6 +10,7 @@
 #include "foundation/index_file.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
+#include "records/indexed_file_check.h"
 
 namespace firedesk {
 namespace {
@@ -77,50 +78,44 @@ std::vector<ReplacementFile> year_to_date_with_month_appended(const std::filesys
 
 namespace {
 
-// The bytes of a year-to-date file, or none when it is not there (the year
-// has no month yet); a piece of a record at its end is an error naming it.
-std::optional<std::string> whole_records(const std::filesystem::path& path, std::size_t record_length,
-                                         std::string_view unit) {
-  std::error_code error;
-  const std::uintmax_t bytes = std::filesystem::file_size(path, error);
-  if (error == std::errc::no_such_file_or_directory) return std::nullopt;
-  if (error) throw PlatformError("cannot read " + path.string(), error.message());
-  if (bytes % record_length != 0) {
-    throw PlatformError(path.filename().string(), "its last " + std::to_string(bytes % record_length) +
-                                                      " bytes make no whole " + std::string(unit) +
-                                                      " (the file is cut short or has a piece added)");
-  }
-  RecordFile file(path, record_length);
-  return file.read_all_records();
+std::string counted(std::size_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+void check_whole(std::size_t trailing_bytes, const std::string& name, std::string_view unit) {
+  if (trailing_bytes == 0) return;
+  throw PlatformError(name, "its last " + std::to_string(trailing_bytes) + " bytes make no whole " + std::string(unit) +
+                                " (the file is cut short or has a piece added)");
 }
 
 }  // namespace
 
 void check_year_to_date_files(const std::filesystem::path& data_directory) {
-  for (const YearToDateFile& history : YEAR_TO_DATE_FILES) {
-    const std::size_t record_length = history.month.record_length;
-    const std::size_t entry_length = index_record_length(history.month.key_length);
-    const std::filesystem::path data_path = data_file_path(data_directory, history.data_file);
-    const std::filesystem::path index_path = data_file_path(data_directory, history.index_file);
-    const std::optional<std::string> data = whole_records(data_path, record_length, "record");
-    const std::optional<std::string> index = whole_records(index_path, entry_length, "entry");
-    const std::size_t records = data ? data->size() / record_length : 0;
-    const std::size_t entries = index ? index->size() / entry_length : 0;
+  constexpr IndexedRecordKind KINDS[] = {IndexedRecordKind::incident, IndexedRecordKind::civilian_casualty,
+                                         IndexedRecordKind::fire_service_casualty};
+  static_assert(std::size(KINDS) == YEAR_TO_DATE_FILES.size());
+  for (std::size_t n = 0; n < YEAR_TO_DATE_FILES.size(); ++n) {
+    const YearToDateFile& history = YEAR_TO_DATE_FILES[n];
+    const IndexedFileImage file = read_indexed_file(data_directory, history.data_file, history.index_file, KINDS[n]);
+    const std::string& data_name = file.records.name();
+    const std::string& index_name = file.index.name();
+    check_whole(file.record_trailing_bytes, data_name, "record");
+    check_whole(file.index_trailing_bytes, index_name, "entry");
+    const std::uint32_t records = file.records.record_count();
     // Every writer of the history indexes gives each record one entry: the
-    // month's append, the purge and the restore's rebuild.
-    if (entries != records) {
-      throw PlatformError(index_path.filename().string(),
-                          "holds " + std::to_string(entries) + (entries == 1 ? " entry" : " entries") + ", but " +
-                              data_path.filename().string() + " holds " + std::to_string(records) +
-                              (records == 1 ? " record" : " records"));
+    // month's append, the purge and the restore's rebuild. Their keys are
+    // not compared with the records: an index appended to without the
+    // record numbers raised names the year's first records.
+    if (file.index.entry_count() != records) {
+      throw PlatformError(index_name, "holds " + counted(file.index.entry_count(), "entry", "entries") + ", but " +
+                                          data_name + " holds " + counted(records, "record", "records"));
     }
-    for (std::size_t entry = 0; entry < entries; ++entry) {
-      const std::uint32_t number = decode_index_record_number(
-          std::string_view(*index).substr(entry * entry_length, entry_length), history.month.key_length);
+    for (std::uint32_t entry = 1; entry <= file.index.entry_count(); ++entry) {
+      const std::uint32_t number = file.index.entry(entry).record_number;
       if (number >= 1 && number <= records) continue;
-      throw PlatformError(index_path.filename().string() + " entry " + std::to_string(entry + 1),
-                          "names record " + std::to_string(number) + " of " + data_path.filename().string() +
-                              ", which holds " + std::to_string(records) + (records == 1 ? " record" : " records"));
+      throw PlatformError(index_name + " entry " + std::to_string(entry), "names record " + std::to_string(number) +
+                                                                              " of " + data_name + ", which holds " +
+                                                                              counted(records, "record", "records"));
     }
   }
 }
