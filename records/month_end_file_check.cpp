@@ -13,6 +13,7 @@
 #include "foundation/data_file_names.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
+#include "records/code_description_record.h"
 #include "records/entry_counts_record.h"
 #include "records/month_end_files.h"
 #include "records/working_file_images.h"
@@ -32,21 +33,27 @@ EntryCountsRecord required_counts(RecordFile& eod04, std::uint32_t record_number
 // The month-end edit list writes its record counts, so anything but a whole
 // number of entries is a damaged record, even where the working files'
 // count would be taken rounded.
+void check_whole_count(const EntryCountsRecord& counts, std::uint32_t counts_record, std::size_t value_index,
+                       std::string_view index_file) {
+  const double value = counts.values[value_index];
+  if (value >= 0 && value <= static_cast<double>(std::numeric_limits<std::uint32_t>::max()) &&
+      value == std::floor(value)) {
+    return;
+  }
+  char shown[32];
+  std::snprintf(shown, sizeof shown, "%.7g", value);
+  throw PlatformError(std::string(EOD04_FILE) + " record " + std::to_string(counts_record) + " value " +
+                          std::to_string(value_index + 1) + " (the entry count of " + std::string(index_file) + ")",
+                      std::string(shown) + " is not a number of entries");
+}
+
+// The four counts of a set, and the count of the code descriptions, which
+// the month's record goes on carrying to history (EODH04.DAT) and record 1
+// keeps through the reset.
 void check_whole_counts(const EntryCountsRecord& counts, std::uint32_t counts_record,
                         const std::array<WorkingFile, 4>& names) {
-  for (const WorkingFile& file : names) {
-    const double value = counts.values[file.count_value];
-    if (value >= 0 && value <= static_cast<double>(std::numeric_limits<std::uint32_t>::max()) &&
-        value == std::floor(value)) {
-      continue;
-    }
-    char shown[32];
-    std::snprintf(shown, sizeof shown, "%.7g", value);
-    throw PlatformError(std::string(EOD04_FILE) + " record " + std::to_string(counts_record) + " value " +
-                            std::to_string(file.count_value + 1) + " (the entry count of " +
-                            std::string(file.index_file) + ")",
-                        std::string(shown) + " is not a number of entries");
-  }
+  for (const WorkingFile& file : names) check_whole_count(counts, counts_record, file.count_value, file.index_file);
+  check_whole_count(counts, counts_record, EntryCountValue::code_index_count, CODE_DESCRIPTION_INDEX_FILE);
 }
 
 // Every record of a month-end data file goes to the history diskettes, so
@@ -126,27 +133,37 @@ bool present(const std::filesystem::path& path) {
 }
 
 // After a completed reset none of the carried files is left: they are the
-// working files now.
+// working files now. The edit list leaves all eight, empty when nothing is
+// carried, so a month with only some of them has lost the others, and the
+// reset could not be made.
 bool month_already_reset(const std::filesystem::path& data_directory) {
+  std::vector<std::string_view> missing;
   for (const WorkingFile& carried : CARRIED_FILES) {
     for (const std::string_view name : {carried.data_file, carried.index_file}) {
-      if (present(data_file_path(data_directory, name))) return false;
+      if (!present(data_file_path(data_directory, name))) missing.push_back(name);
     }
   }
-  return true;
+  if (missing.empty()) return false;
+  if (missing.size() == 2 * CARRIED_FILES.size()) return true;
+  throw PlatformError(std::string(missing.front()),
+                      "missing, while other files carried to next month are there; the month-end edit list leaves "
+                      "all eight, and the reset needs them");
 }
 
 }  // namespace
 
 void check_month_end_files(const std::filesystem::path& data_directory) {
+  EntryCountsRecord working_counts;
   EntryCountsRecord month_counts;
   EntryCountsRecord carried_counts;
   {
     RecordFile eod04 =
         RecordFile::open_existing(data_file_path(data_directory, EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
+    working_counts = required_counts(eod04, 1);
     month_counts = required_counts(eod04, MONTH_COUNTS_RECORD);
     carried_counts = required_counts(eod04, CARRIED_COUNTS_RECORD);
   }
+  check_whole_count(working_counts, 1, EntryCountValue::code_index_count, CODE_DESCRIPTION_INDEX_FILE);
   check_whole_counts(month_counts, MONTH_COUNTS_RECORD, MONTH_FILES);
   const WorkingFileImages month = read_file_set(data_directory, MONTH_FILES, MONTH_COUNTS_RECORD, month_counts);
   check_data_counts(month);

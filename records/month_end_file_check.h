@@ -8,7 +8,9 @@ namespace firedesk {
 // month is written to history or the next month is started from them:
 //
 // - EOD04.DAT records 2 and 3 hold, as values 1 to 4, whole numbers of
-//   entries (not negative, not NaN, no fraction);
+//   entries (not negative, not NaN, no fraction), and so does value 6 (the
+//   entry count of the code descriptions) of records 1 to 3, which the
+//   history and the next month carry on;
 // - the month's files ZKR06401 to ZKR06404 pass the working-file check
 //   (records/working_file_check.h) against record 2, the carried files
 //   ZKR06501 to ZKR06504 against record 3, and each data file holds whole
@@ -21,8 +23,8 @@ namespace firedesk {
 //
 // Once the month has been reset the carried files are all gone (they became
 // the working files); they are then not checked, and the reset says that
-// nothing is left to reset. One that is missing while others are there
-// reads as an empty file.
+// nothing is left to reset. One that is missing while others are there is
+// an error naming it.
 //
 // The first mismatch is a PlatformError naming the file, the entry and what
 // disagrees, in the words of the working-file check. Nothing is created or

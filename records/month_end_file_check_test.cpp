@@ -255,7 +255,16 @@ const DamageCase DAMAGE_CASES[] = {
 
     // The carried files, which become the next month.
     {"OneCarriedIndexRemoved", [](ClosedMonth& m) { fs::remove(m.file("ZKR06501.IDX")); },
-     "ZKR06501.IDX: holds 0 entries, but EOD04.DAT record 3 counts 1"},
+     "ZKR06501.IDX: missing, while other files carried to next month are there"},
+    {"AnEmptyCarriedFileRemoved", [](ClosedMonth& m) { fs::remove(m.file("ZKR06504.DAT")); },
+     "ZKR06504.DAT: missing, while other files carried to next month are there"},
+    {"CodeCountOfTheMonthNegative",
+     [](ClosedMonth& m) {
+       EntryCountsRecord record = decode_entry_counts(read_file(m.file("EOD04.DAT")).substr(75, 75));
+       record.values[EntryCountValue::code_index_count] = -1;
+       m.replace("EOD04.DAT", 75, encode_entry_counts(record));
+     },
+     "EOD04.DAT record 2 value 6 (the entry count of ZKR06001.IDX): -1 is not a number of entries"},
     {"CarriedCasualtyCutByAByte", [](ClosedMonth& m) { m.cut("ZKR06502.DAT", 1); },
      "ZKR06502.IDX entry 1: names record 1 of ZKR06502.DAT, which holds 0 records"},
     {"DirectoryInPlaceOfACarriedFile",

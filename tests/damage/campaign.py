@@ -416,10 +416,6 @@ SHORT_EXTRA = {
 # inputs: the short form skips them, and each comes out of this table as the
 # program it names learns to refuse the damage. (step, file): damages.
 EXPECTED_FAILURES = {
-    # The month-end copies are not checked before the history set is written.
-    ("MONTHEND", "ZKR06401.DAT"): {"removed", "cut by a byte", "record zeroed"},
-    ("MONTHEND", "ZKR06501.IDX"): {"removed", "cut by a byte", "record zeroed", "directory in its place"},
-    ("MONTHEND", "EOD04.DAT"): {"record zeroed"},
     # A year-to-date record zeroed on the set is restored as it stands: the
     # restore rebuilds its index under the zeroed key, and nothing says what
     # a year-to-date record must hold.
