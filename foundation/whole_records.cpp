@@ -22,10 +22,15 @@ std::optional<WholeRecords> read_whole_records_if_present(const std::filesystem:
 }
 
 void require_whole_records(const WholeRecords& file) {
-  if (file.trailing_bytes == 0) return;
-  throw PlatformError(file.records.name(), "its last " + std::to_string(file.trailing_bytes) +
-                                               " bytes make no whole record (the file is cut short or has a "
-                                               "piece added)");
+  require_whole_records(file.records.name(), file.trailing_bytes, file.records.record_length());
+}
+
+void require_whole_records(std::string_view file_name, std::uint64_t file_length, std::size_t record_length) {
+  const std::uint64_t trailing = file_length % record_length;
+  if (trailing == 0) return;
+  throw PlatformError(std::string(file_name), "its last " + std::to_string(trailing) +
+                                                  " bytes make no whole record (the file is cut short or has a "
+                                                  "piece added)");
 }
 
 }  // namespace firedesk

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "foundation/record_image.h"
 
@@ -27,5 +29,9 @@ std::optional<WholeRecords> read_whole_records_if_present(const std::filesystem:
 
 // A PlatformError naming the file when its last bytes make no whole record.
 void require_whole_records(const WholeRecords& file);
+
+// The same for a file known by its name and length, whose records are
+// `record_length` bytes.
+void require_whole_records(std::string_view file_name, std::uint64_t file_length, std::size_t record_length);
 
 }  // namespace firedesk

@@ -9,6 +9,7 @@
 #include "foundation/data_file_names.h"
 #include "foundation/mbf.h"
 #include "foundation/platform_error.h"
+#include "foundation/whole_records.h"
 #include "records/fixed_fields.h"
 
 namespace firedesk {
@@ -62,6 +63,9 @@ std::string read_installed_entry_counts(const std::filesystem::path& data_direct
   RecordFile eod04 = RecordFile::open_existing(data_file_path(data_directory, EOD04_FILE), ENTRY_COUNTS_RECORD_LENGTH);
   std::string record1;
   if (eod04.read(1, record1) != RecordStatus::ok) throw missing_working_counts();
+  // A piece of a record after the whole ones is a file cut short or added
+  // to: its later counts (the month-end copies') cannot be trusted either.
+  require_whole_records(EOD04_FILE, std::filesystem::file_size(eod04.path()), ENTRY_COUNTS_RECORD_LENGTH);
   return record1;
 }
 

@@ -68,7 +68,8 @@ void write_entry_counts(RecordFile& file, std::uint32_t record_number, const Ent
 // EOD04.DAT record 1 of an installation as stored, for a program that
 // cannot run without it. A missing file (no installation) is a
 // PlatformError naming it; a file without record 1 throws
-// missing_working_counts(). Nothing is created.
+// missing_working_counts(); one whose last bytes make no whole record is a
+// PlatformError naming it. Nothing is created.
 std::string read_installed_entry_counts(const std::filesystem::path& data_directory);
 
 // EOD04.DAT without record 1, as the operator is told of it.

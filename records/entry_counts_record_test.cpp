@@ -172,5 +172,26 @@ TEST(InstalledEntryCounts, NoFileIsNoInstallationAndRecord1IsReadAsStored) {
   EXPECT_EQ(read_installed_entry_counts(dir.path()), sample_bytes());
 }
 
+// Record 1 is there, but the file ends in a piece of a record: the counts
+// of the month-end copies after it are cut or added to.
+TEST(InstalledEntryCounts, APieceOfARecordAfterRecord1IsRefused) {
+  const std::string two_records = sample_bytes() + with_unused("record 2");
+  for (const std::string& bytes : {two_records.substr(0, two_records.size() - 1), two_records + "xy"}) {
+    testing::TempDirectory dir;
+    testing::write_file(dir / EOD04_FILE, bytes);
+    try {
+      read_installed_entry_counts(dir.path());
+      ADD_FAILURE() << bytes.size() << " bytes: read";
+    } catch (const MissingControlRecord&) {
+      ADD_FAILURE() << bytes.size() << " bytes: taken for a missing record 1";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "EOD04.DAT: its last " + std::to_string(bytes.size() % ENTRY_COUNTS_RECORD_LENGTH) +
+                    " bytes make no whole record (the file is cut short or has a piece added)");
+    }
+    EXPECT_EQ(testing::snapshot(dir.path()), (testing::DirectorySnapshot{{"EOD04.DAT", bytes}}));
+  }
+}
+
 }  // namespace
 }  // namespace firedesk

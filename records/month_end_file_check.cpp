@@ -13,6 +13,7 @@
 #include "foundation/data_file_names.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
+#include "foundation/whole_records.h"
 #include "records/code_description_record.h"
 #include "records/entry_counts_record.h"
 #include "records/month_end_files.h"
@@ -63,10 +64,7 @@ void check_data_counts(const WorkingFileImages& files) {
   for (const WorkingFileImage* file :
        {&files.incidents, &files.civilian_casualties, &files.comments, &files.fire_service_casualties}) {
     const std::string& name = file->records.name();
-    if (file->records_trailing_bytes != 0) {
-      throw PlatformError(name, "its last " + std::to_string(file->records_trailing_bytes) +
-                                    " bytes make no whole record (the file is cut short or has a piece added)");
-    }
+    require_whole_records(name, file->records_trailing_bytes, file->records.record_length());
     if (file->records.record_count() != file->search_count) {
       throw PlatformError(name, "holds " + std::to_string(file->records.record_count()) + " records, but " +
                                     std::string(EOD04_FILE) + " record " + std::to_string(file->counts_record) +

@@ -59,21 +59,6 @@ void report_errors(Console& console) {
   screen.clear();
 }
 
-// EOD04.DAT takes the month's counts in records 2 and 3 over its current
-// bytes; a piece of a record at its end is damage that the rewrite would
-// carry on, so it stops the run before anything changes.
-void require_whole_count_records(const std::filesystem::path& data_directory) {
-  const std::filesystem::path path = data_file_path(data_directory, EOD04_FILE);
-  std::error_code error;
-  const std::uintmax_t length = std::filesystem::file_size(path, error);
-  if (error) throw PlatformError("cannot read " + path.string(), error.message());
-  if (const std::uintmax_t trailing = length % ENTRY_COUNTS_RECORD_LENGTH; trailing != 0) {
-    throw PlatformError(std::string(EOD04_FILE), "its last " + std::to_string(trailing) +
-                                                     " bytes make no whole record (the file is cut short or has a "
-                                                     "piece added)");
-  }
-}
-
 NextProgram back_to_month_end_menu(const ProgramContext& context) {
   write_sort_handoff(context.data_directory, SortHandoffRecord{"TOOLMENU", '2', "TOOLMENU", 0});
   return hand_over("TOOLMENU");
@@ -90,7 +75,6 @@ NextProgram run_edtmonth(ProgramContext& context) {
   const MasterInformationRecord master = read_installed_master_information(context.data_directory);
   check_master_information(master);
   const std::string record1 = read_installed_entry_counts(context.data_directory);
-  require_whole_count_records(context.data_directory);
   show_please_wait(console, 11, 35);
   const WorkingFileImages files = read_working_files(context.data_directory, decode_entry_counts(record1));
   // Nothing of an earlier run may stay once this one has begun: until it

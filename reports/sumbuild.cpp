@@ -4,6 +4,7 @@
 
 #include "foundation/commit_journal.h"
 #include "foundation/platform_error.h"
+#include "foundation/regular_file.h"
 #include "foundation/replacement_file.h"
 #include "foundation/sort_handoff.h"
 #include "records/date_files.h"
@@ -52,6 +53,11 @@ NextProgram run_sumbuild(ProgramContext& context) {
   // stops the monthly report file before the work file or the sort request
   // of a build that cannot be merged changes.
   (void)read_checked_report_summaries(context.data_file(PRIOR_SUMMARY_FILE));
+  // So are the files the update empties: a directory or a FIFO standing
+  // under one would stop the update after the sort request is in place.
+  for (const std::string_view name : {MONTH_SUMMARY_FILE, STAGING_SUMMARY_FILE}) {
+    require_regular_file_or_none(context.data_file(name), "cannot empty");
+  }
 
   ReplacementFile work_file =
       prepare_records(context.data_file(SUMMARY_WORK_FILE), SUMMARY_WORK_RECORD_LENGTH, work.work_records);

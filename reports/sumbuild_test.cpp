@@ -142,6 +142,28 @@ TEST(Sumbuild, WhatItCannotBuildFromStopsItBeforeItChangesAnyFile) {
   }
 }
 
+// A directory where the update empties the month's summaries or stages a
+// report would stop the update once the sort request is in place.
+TEST(Sumbuild, ADirectoryWhereTheUpdateEmptiesAFileStopsItBeforeItChangesAnyFile) {
+  for (const std::string_view name : {"ZKR04008.DAT", "ZKR04009.DAT"}) {
+    SumbuildRig<> rig;
+    testing::write_file(rig.dir / "ZKR04007.DAT", std::string(55, 'W'));
+    testing::write_file(rig.dir / "ZKR04007.RDX", std::string(17, 'I'));
+    fs::create_directory(rig.dir / std::string(name));
+    try {
+      rig.run();
+      ADD_FAILURE() << name << ": no error";
+    } catch (const PlatformError& error) {
+      EXPECT_NE(std::string(error.what()).find(std::string(name) + ": it is a directory, not a regular file"),
+                std::string::npos)
+          << error.what();
+    }
+    EXPECT_EQ(rig.file(SUMMARY_WORK_FILE), std::string(55, 'W')) << name;
+    EXPECT_EQ(rig.file(SUMMARY_WORK_INDEX_FILE), std::string(17, 'I')) << name;
+    EXPECT_FALSE(fs::exists(rig.dir / "ZKSORTK.DAT")) << name;
+  }
+}
+
 // A data directory on a disk of its own, to fill.
 struct SmallDataDisk : testing::SmallDisk {
   SmallDataDisk() : SmallDisk(1024 * 1024) {}

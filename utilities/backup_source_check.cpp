@@ -8,6 +8,7 @@
 #include "foundation/data_file_names.h"
 #include "foundation/platform_error.h"
 #include "foundation/regular_file.h"
+#include "foundation/whole_records.h"
 #include "records/entry_counts_record.h"
 #include "records/indexed_file_check.h"
 #include "records/working_file_images.h"
@@ -26,11 +27,7 @@ void check_whole_records(const std::filesystem::path& file, std::size_t record_l
   const std::uintmax_t length = std::filesystem::file_size(file, error);
   if (error == std::errc::no_such_file_or_directory) return;
   if (error) throw PlatformError("cannot read " + file.string(), error.message());
-  if (const std::uintmax_t trailing = length % record_length; trailing != 0) {
-    throw PlatformError(file.filename().string(),
-                        "its last " + std::to_string(trailing) +
-                            " bytes make no whole record (the file is cut short or has a piece added)");
-  }
+  require_whole_records(file.filename().string(), length, record_length);
 }
 
 void check_record_count(const WorkingFileImage& file) {

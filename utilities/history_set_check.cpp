@@ -8,6 +8,7 @@
 #include "foundation/index_image.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_image.h"
+#include "foundation/whole_records.h"
 #include "records/entry_counts_record.h"
 #include "records/working_file_check.h"
 #include "records/working_files.h"
@@ -35,10 +36,7 @@ WorkingFileImage history_image(const RestoredHistoryFile& restored, const Workin
   const std::string index_name = history_name(file.index_file);
   const std::uint32_t count = entry_count(counts.values[file.count_value], file.count_value + 1, index_name);
   const std::string data_name = history_name(file.data_file);
-  if (const std::size_t trailing = restored.data.size() % file.record_length; trailing != 0) {
-    throw PlatformError(data_name, "its last " + std::to_string(trailing) +
-                                       " bytes make no whole record (the file is cut short or has a piece added)");
-  }
+  require_whole_records(data_name, restored.data.size(), file.record_length);
   const std::size_t entry_length = index_record_length(file.key_length);
   const std::size_t trailing_index_bytes = restored.index.size() % entry_length;
   WorkingFileImage image{RecordImage(restored.data, file.record_length, data_name),

@@ -7,6 +7,7 @@
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
 #include "foundation/replacement_file.h"
+#include "foundation/whole_records.h"
 #include "records/entry_counts_record.h"
 #include "records/month_end_files.h"
 #include "records/transfer_line_file.h"
@@ -41,12 +42,7 @@ std::string read_month_end_counts(const std::filesystem::path& data_directory) {
   if (eod04.record_count() == 0) throw missing_working_counts();
   // A piece of a record at the end is a file cut or added to, whose last
   // record may be a count half written.
-  if (const std::uintmax_t trailing = std::filesystem::file_size(eod04.path()) % ENTRY_COUNTS_RECORD_LENGTH;
-      trailing != 0) {
-    throw PlatformError(std::string(EOD04_FILE), "its last " + std::to_string(trailing) +
-                                                     " bytes make no whole record (the file is cut short or has a "
-                                                     "piece added)");
-  }
+  require_whole_records(EOD04_FILE, std::filesystem::file_size(eod04.path()), ENTRY_COUNTS_RECORD_LENGTH);
   required_counts(eod04, CARRIED_COUNTS_RECORD);
   return required_counts(eod04, MONTH_COUNTS_RECORD);
 }
