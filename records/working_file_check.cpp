@@ -21,6 +21,12 @@ namespace {
 
 bool is_printable(char c) { return c >= 0x20 && c <= 0x7E; }
 
+std::string shown_byte(char c) {
+  char shown[5];
+  std::snprintf(shown, sizeof shown, "0x%02X", static_cast<unsigned char>(c));
+  return shown;
+}
+
 // A text for a message, in quotes, each byte a terminal could not show
 // written as \xNN, so that a damaged file cannot garble the report of it.
 std::string shown_text(std::string_view text) {
@@ -241,12 +247,18 @@ void check_entry_in_full(const WorkingFileImage& file, std::uint32_t entry_numbe
   Records::transfer_texts(record, [&](std::string_view field, std::string_view text) {
     const auto bad = std::find_if_not(text.begin(), text.end(), is_printable);
     if (bad == text.end()) return;
-    char shown[5];
-    std::snprintf(shown, sizeof shown, "0x%02X", static_cast<unsigned char>(*bad));
     throw PlatformError(data + " record " + std::to_string(entry.record_number),
-                        "the " + std::string(field) + " " + shown_text(text) + " holds byte " + shown +
+                        "the " + std::string(field) + " " + shown_text(text) + " holds byte " + shown_byte(*bad) +
                             ", which is not a printable character");
   });
+  // Keys are report numbers and page or casualty numbers: a byte outside
+  // the printable range is a record zeroed or overwritten, whose index entry
+  // a rebuild would make to match it.
+  if (const auto bad = std::find_if_not(entry.key.begin(), entry.key.end(), is_printable); bad != entry.key.end()) {
+    throw PlatformError(data + " record " + std::to_string(entry.record_number),
+                        "its " + std::string(Records::KEY_NAME) + " " + shown_text(entry.key) + " holds byte " +
+                            shown_byte(*bad) + ", which is not a printable character");
+  }
 }
 
 // Each entry is checked on the bytes of its record; only one at fault is
@@ -259,7 +271,7 @@ void check_working_file(const WorkingFileImage& file) {
   for (std::uint32_t entry_number = 1; entry_number <= file.index.entry_count(); ++entry_number) {
     IndexEntry entry = file.index.entry(entry_number);
     const std::optional<std::string_view> bytes = file.records.record(entry.record_number);
-    const bool sound = bytes && places.key.of(*bytes) == entry.key &&
+    const bool sound = bytes && places.key.of(*bytes) == entry.key && all_printable(entry.key) &&
                        (entry_number == 1 || !(entry.key < previous.key)) &&
                        std::all_of(places.sent_text_runs.begin(), places.sent_text_runs.end(),
                                    [&](const BytePlace& run) { return all_printable(run.of(*bytes)); });

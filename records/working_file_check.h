@@ -17,7 +17,8 @@ namespace firedesk {
 //   whose own key (incident: report number; casualty: casualty key;
 //   comment: comment key) is the entry's key;
 // - in the incident and casualty records found, every text that the NFIRS
-//   transfer lines carry holds printable characters only (0x20 to 0x7E).
+//   transfer lines carry holds printable characters only (0x20 to 0x7E),
+//   and so does every key.
 //
 // The first mismatch is a PlatformError that names the file, the entry or
 // record and what disagrees, e.g. "ZKR04001.IDX entry 31: names record 31

@@ -383,6 +383,15 @@ const DamageCase DAMAGE_CASES[] = {
        m.replace("ZKR04001.IDX", 2 * INCIDENT_ENTRY, text_with(R1002_1, 7, '\x81'));
      },
      "ZKR04001.DAT record 3: the report number \"1002  0\\x81\" holds byte 0x81"},
+    {"ZeroedCommentRecordWithAnEntryToMatch",
+     [](SmallMonth& m) {
+       CommentPageRecord zeroed;
+       zeroed.comment_key = std::string(11, '\0');
+       zeroed.comment_page = 1;
+       m.replace("ZKR04003.DAT", 0, encode_comment_page(zeroed));
+       m.replace("ZKR04003.IDX", 0, std::string(11, '\0'));
+     },
+     "ZKR04003.DAT record 1: its comment key \"\\x00\\x00"},
     {"RawByteInTheLastByteOfAShift",
      [](SmallMonth& m) { m.change_incident(2, [](IncidentMasterRecord& r) { r.shift[4] = '\x7F'; }); },
      "ZKR04001.DAT record 2: the shift \"A   \\x7f\" holds byte 0x7F, which is not a printable character"},
