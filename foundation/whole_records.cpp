@@ -21,6 +21,17 @@ std::optional<WholeRecords> read_whole_records_if_present(const std::filesystem:
   return WholeRecords{RecordImage::read(file), static_cast<std::size_t>(length % record_length)};
 }
 
+WholeRecords read_whole_records_or_empty(const std::filesystem::path& path, std::size_t record_length) {
+  std::error_code error;
+  const std::uintmax_t length = std::filesystem::file_size(path, error);
+  if (error == std::errc::no_such_file_or_directory) {
+    return WholeRecords{RecordImage(std::string(), record_length, path.filename().string()), 0};
+  }
+  if (error) throw PlatformError("cannot read " + path.string(), error.message());
+  RecordFile file = RecordFile::open_existing(path, record_length);
+  return WholeRecords{RecordImage::read(file), static_cast<std::size_t>(length % record_length)};
+}
+
 void require_whole_records(const WholeRecords& file) {
   require_whole_records(file.records.name(), file.trailing_bytes, file.records.record_length());
 }

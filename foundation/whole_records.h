@@ -24,8 +24,14 @@ struct WholeRecords {
 // on a missing file leaves the directory as it found it. Anything but a
 // regular file (a directory, a FIFO), or a file that cannot be read, is a
 // PlatformError naming it.
-std::optional<WholeRecords> read_whole_records_if_present(const std::filesystem::path& path,
-                                                          std::size_t record_length);
+std::optional<WholeRecords> read_whole_records_if_present(const std::filesystem::path& path, std::size_t record_length);
+
+// The records of `path` as they stand, or an empty image of that name when
+// there is no file, for the checks of a set of files in which a missing one
+// counts as empty. Nothing is created. The length is asked for first, which
+// a directory or a FIFO cannot give, so neither is ever opened: a
+// PlatformError naming the file.
+WholeRecords read_whole_records_or_empty(const std::filesystem::path& path, std::size_t record_length);
 
 // A PlatformError naming the file when its last bytes make no whole record.
 void require_whole_records(const WholeRecords& file);

@@ -9,6 +9,7 @@
 #include "foundation/index_file.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
+#include "foundation/whole_records.h"
 #include "records/casualty_layouts.h"
 #include "records/comment_page_layout.h"
 #include "records/field_places.h"
@@ -60,25 +61,6 @@ const KindOfRecord& kind_of(IndexedRecordKind kind) {
   return fire_service;
 }
 
-struct FileRead {
-  RecordImage records;
-  std::size_t trailing_bytes = 0;
-};
-
-// The whole records of a file; opening it would create a missing one, so a
-// missing file is an empty image instead. The length is asked for first,
-// which a directory or a FIFO cannot give, so neither is ever opened.
-FileRead read_if_present(const std::filesystem::path& path, std::size_t record_length) {
-  std::error_code error;
-  const std::uintmax_t length = std::filesystem::file_size(path, error);
-  if (error == std::errc::no_such_file_or_directory) {
-    return FileRead{RecordImage(std::string(), record_length, path.filename().string()), 0};
-  }
-  if (error) throw PlatformError("cannot read " + path.string(), error.message());
-  RecordFile file = RecordFile::open_existing(path, record_length);
-  return FileRead{RecordImage::read(file), static_cast<std::size_t>(length % record_length)};
-}
-
 std::string shown_key(std::string_view text) { return "\"" + escape_control_characters(text) + "\""; }
 
 std::string counted(std::uint32_t count, std::string_view one, std::string_view many) {
@@ -96,10 +78,11 @@ void check_whole(const std::string& name, std::size_t trailing_bytes, std::strin
 IndexedFileImage read_indexed_file(const std::filesystem::path& data_directory, std::string_view data_file,
                                    std::string_view index_file, IndexedRecordKind kind) {
   const KindOfRecord& of = kind_of(kind);
-  FileRead data = read_if_present(data_file_path(data_directory, data_file), of.record_length);
-  FileRead index = read_if_present(data_file_path(data_directory, index_file), index_record_length(of.key_length));
-  return IndexedFileImage{std::move(data.records), data.trailing_bytes, IndexImage(std::move(index.records), of.key_length),
-                          index.trailing_bytes};
+  WholeRecords data = read_whole_records_or_empty(data_file_path(data_directory, data_file), of.record_length);
+  WholeRecords index =
+      read_whole_records_or_empty(data_file_path(data_directory, index_file), index_record_length(of.key_length));
+  return IndexedFileImage{std::move(data.records), data.trailing_bytes,
+                          IndexImage(std::move(index.records), of.key_length), index.trailing_bytes};
 }
 
 void check_index_lists_every_record(const IndexedFileImage& file, IndexedRecordKind kind) {
@@ -129,8 +112,8 @@ void check_index_lists_every_record(const IndexedFileImage& file, IndexedRecordK
     named_by[entry.record_number] = number;
     const std::string_view key = of.key.in(*bytes);
     if (key != entry.key) {
-      throw PlatformError(entry_name, names + ", whose " + std::string(of.key_name) + " is " + shown_key(key) + ", not " +
-                                          shown_key(entry.key));
+      throw PlatformError(entry_name, names + ", whose " + std::string(of.key_name) + " is " + shown_key(key) +
+                                          ", not " + shown_key(entry.key));
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/escaped_text.h"
 #include "foundation/platform_error.h"
 #include "records/casualty_layouts.h"
 #include "records/comment_page_layout.h"
@@ -25,25 +26,6 @@ std::string shown_byte(char c) {
   char shown[5];
   std::snprintf(shown, sizeof shown, "0x%02X", static_cast<unsigned char>(c));
   return shown;
-}
-
-// A text for a message, in quotes, each byte a terminal could not show
-// written as \xNN, so that a damaged file cannot garble the report of it.
-std::string shown_text(std::string_view text) {
-  std::string shown = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      shown += '\\';
-      shown += c;
-    } else if (is_printable(c)) {
-      shown += c;
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
-      shown += escaped;
-    }
-  }
-  return shown + "\"";
 }
 
 std::string counted(std::uint32_t count, std::string_view one, std::string_view many) {
@@ -237,26 +219,27 @@ void check_entry_in_full(const WorkingFileImage& file, std::uint32_t entry_numbe
   Records::decode(*bytes, record);
   if (Records::key(record) != entry.key) {
     throw PlatformError(entry_name, names_record() + ", whose " + std::string(Records::KEY_NAME) + " is " +
-                                        shown_text(Records::key(record)) + ", not " + shown_text(entry.key));
+                                        quoted_record_text(Records::key(record)) + ", not " +
+                                        quoted_record_text(entry.key));
   }
   if (entry_number > 1 && entry.key < previous.key) {
-    throw PlatformError(entry_name, "its key " + shown_text(entry.key) + " is below " + shown_text(previous.key) +
-                                        " of entry " + std::to_string(entry_number - 1) +
-                                        ": the index is out of order");
+    throw PlatformError(entry_name, "its key " + quoted_record_text(entry.key) + " is below " +
+                                        quoted_record_text(previous.key) + " of entry " +
+                                        std::to_string(entry_number - 1) + ": the index is out of order");
   }
   Records::transfer_texts(record, [&](std::string_view field, std::string_view text) {
     const auto bad = std::find_if_not(text.begin(), text.end(), is_printable);
     if (bad == text.end()) return;
     throw PlatformError(data + " record " + std::to_string(entry.record_number),
-                        "the " + std::string(field) + " " + shown_text(text) + " holds byte " + shown_byte(*bad) +
-                            ", which is not a printable character");
+                        "the " + std::string(field) + " " + quoted_record_text(text) + " holds byte " +
+                            shown_byte(*bad) + ", which is not a printable character");
   });
   // Keys are report numbers and page or casualty numbers: a byte outside
   // the printable range is a record zeroed or overwritten, whose index entry
   // a rebuild would make to match it.
   if (const auto bad = std::find_if_not(entry.key.begin(), entry.key.end(), is_printable); bad != entry.key.end()) {
     throw PlatformError(data + " record " + std::to_string(entry.record_number),
-                        "its " + std::string(Records::KEY_NAME) + " " + shown_text(entry.key) + " holds byte " +
+                        "its " + std::string(Records::KEY_NAME) + " " + quoted_record_text(entry.key) + " holds byte " +
                             shown_byte(*bad) + ", which is not a printable character");
   }
 }

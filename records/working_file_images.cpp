@@ -9,29 +9,12 @@
 #include "foundation/data_file_names.h"
 #include "foundation/platform_error.h"
 #include "foundation/record_file.h"
+#include "foundation/whole_records.h"
 #include "records/working_file_check.h"
 
 namespace firedesk {
 
 namespace {
-
-struct FileRead {
-  RecordImage records;
-  std::size_t trailing_bytes = 0;
-};
-
-// The whole records of a file; opening it would create a missing one, so a
-// missing file is an empty image instead.
-FileRead read_if_present(const std::filesystem::path& path, std::size_t record_length) {
-  std::error_code error;
-  const std::uintmax_t length = std::filesystem::file_size(path, error);
-  if (error == std::errc::no_such_file_or_directory) {
-    return FileRead{RecordImage(std::string(), record_length, path.filename().string()), 0};
-  }
-  if (error) throw PlatformError("cannot read " + path.string(), error.message());
-  RecordFile file(path, record_length);
-  return FileRead{RecordImage::read(file), static_cast<std::size_t>(length % record_length)};
-}
 
 // The value of EOD04.DAT record 1 that counts the file's index, as a number
 // of entries.
@@ -51,9 +34,9 @@ std::uint32_t kept_entry_count(const EntryCountsRecord& counts, std::uint32_t co
 WorkingFileImage read_working_file(const std::filesystem::path& data_directory, const WorkingFile& file,
                                    std::uint32_t counts_record, const EntryCountsRecord& counts) {
   const std::uint32_t search_count = kept_entry_count(counts, counts_record, file);
-  FileRead data = read_if_present(data_file_path(data_directory, file.data_file), file.record_length);
-  FileRead index =
-      read_if_present(data_file_path(data_directory, file.index_file), index_record_length(file.key_length));
+  WholeRecords data = read_whole_records_or_empty(data_file_path(data_directory, file.data_file), file.record_length);
+  WholeRecords index = read_whole_records_or_empty(data_file_path(data_directory, file.index_file),
+                                                   index_record_length(file.key_length));
   return WorkingFileImage{std::move(data.records),
                           IndexImage(std::move(index.records), file.key_length),
                           search_count,
