@@ -15,7 +15,7 @@ constexpr std::string_view DATA_DIRECTORY_FILES[] = {
     "ZKR04002.DAT",
     "ZKR04002.IDX",
     "ZKR04003.DAT",
-    "ZKR04003.IDX",  //
+    "ZKR04003.IDX",
     "ZKR04004.DAT",
     "ZKR04004.IDX",
     // The month-end copies of the month and the records carried to the next.
@@ -24,13 +24,13 @@ constexpr std::string_view DATA_DIRECTORY_FILES[] = {
     "ZKR06402.DAT",
     "ZKR06402.IDX",
     "ZKR06403.DAT",
-    "ZKR06403.IDX",  //
+    "ZKR06403.IDX",
     "ZKR06404.DAT",
     "ZKR06404.IDX",
     "ZKR06501.DAT",
     "ZKR06501.IDX",
     "ZKR06502.DAT",
-    "ZKR06502.IDX",  //
+    "ZKR06502.IDX",
     "ZKR06503.DAT",
     "ZKR06503.IDX",
     "ZKR06504.DAT",
@@ -41,13 +41,13 @@ constexpr std::string_view DATA_DIRECTORY_FILES[] = {
     "HST04002.DAT",
     "HST04002.IDX",
     "HST04003.DAT",
-    "HST04003.IDX",  //
+    "HST04003.IDX",
     "HST04004.DAT",
     "HST04004.IDX",
     "HSTY4001.DAT",
     "HSTY4001.IDX",
     "HSTY4002.DAT",
-    "HSTY4002.IDX",  //
+    "HSTY4002.IDX",
     "HSTY4004.DAT",
     "HSTY4004.IDX",
     // The report files: the incident list's index, the summaries, the
@@ -57,7 +57,7 @@ constexpr std::string_view DATA_DIRECTORY_FILES[] = {
     "ZKR04007.RDX",
     "ZKR04008.DAT",
     "ZKR04009.DAT",
-    "ZKR04010.DAT",  //
+    "ZKR04010.DAT",
     "ZKR04901.DAT",
     "ZKR04901.RDX",
     "ZKR06001.DAT",
@@ -69,7 +69,7 @@ constexpr std::string_view DATA_DIRECTORY_FILES[] = {
     "ZKSORTK.DAT",
     "DLTFLAG.DAT",
     "DRVNAM.$$$",
-    "RPTDAT.DAT",  //
+    "RPTDAT.DAT",
     "TESTDATE.DAT",
     "COMMIT.JNL",
 };
@@ -83,7 +83,7 @@ constexpr std::string_view DRIVE_FILES[] = {
     "ZKR04003.BUP",
     "ZKR04004.BUP",
     "ZKR04010.BUP",
-    "HSTY4001.BUP",  //
+    "HSTY4001.BUP",
     "HSTY4002.BUP",
     "HSTY4004.BUP",
     // A month's history set.
@@ -92,7 +92,7 @@ constexpr std::string_view DRIVE_FILES[] = {
     "HST04002.DAT",
     "HST04002.IDX",
     "HST04003.DAT",
-    "HST04003.IDX",  //
+    "HST04003.IDX",
     "HST04004.DAT",
     "HST04004.IDX",
     "EODH04.DAT",
@@ -124,8 +124,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> CARRIED_O
 // The files a commit of the suite removes: the month-end edit's files, when
 // a run of it found problems or the month-end reset has used them.
 constexpr std::string_view REMOVED_BY_COMMITS[] = {
-    "ZKR04901.DAT", "ZKR06401.DAT", "ZKR06401.IDX", "ZKR06402.DAT", "ZKR06402.IDX", "ZKR06403.DAT",  //
-    "ZKR06403.IDX", "ZKR06404.DAT", "ZKR06404.IDX", "ZKR06501.DAT", "ZKR06501.IDX", "ZKR06502.DAT",  //
+    "ZKR04901.DAT", "ZKR06401.DAT", "ZKR06401.IDX", "ZKR06402.DAT", "ZKR06402.IDX", "ZKR06403.DAT",
+    "ZKR06403.IDX", "ZKR06404.DAT", "ZKR06404.IDX", "ZKR06501.DAT", "ZKR06501.IDX", "ZKR06502.DAT",
     "ZKR06502.IDX", "ZKR06503.DAT", "ZKR06503.IDX", "ZKR06504.DAT", "ZKR06504.IDX",
 };
 

@@ -91,6 +91,20 @@ std::uint32_t whole_count(double value) {
   return static_cast<std::uint32_t>(rounded);
 }
 
+std::uint32_t exact_entry_count(const EntryCountsRecord& counts, std::string_view counts_file,
+                                std::uint32_t counts_record, std::size_t value_index, std::string_view index_file) {
+  const double value = counts.values[value_index];
+  if (value >= 0 && value == std::floor(value) &&
+      value <= static_cast<double>(std::numeric_limits<std::uint32_t>::max())) {
+    return static_cast<std::uint32_t>(value);
+  }
+  char shown[32];
+  std::snprintf(shown, sizeof shown, "%.7g", value);
+  throw PlatformError(std::string(counts_file) + " record " + std::to_string(counts_record) + " value " +
+                          std::to_string(value_index + 1) + " (the entry count of " + std::string(index_file) + ")",
+                      std::string(shown) + " is not a number of entries");
+}
+
 ReplacementFile updated_entry_counts(const std::filesystem::path& eod04,
                                      const std::function<void(EntryCountsRecord&)>& change) {
   std::error_code error;

@@ -81,6 +81,16 @@ MissingControlRecord missing_working_counts();
 // (above 4294967295), are corrupt counts: PlatformError.
 std::uint32_t whole_count(double value);
 
+// Value `value_index` (from 0) of record `counts_record` of the counts file
+// `counts_file` (EOD04.DAT or EODH04.DAT), which counts the entries of
+// `index_file`, taken as it must be for a check that builds nothing on a
+// guess: a whole number, 0 or more. Anything else (negative, a fraction,
+// NaN, beyond any record number) is a PlatformError naming the value, e.g.
+// "EOD04.DAT record 2 value 1 (the entry count of ZKR06401.IDX): -1 is not a
+// number of entries".
+std::uint32_t exact_entry_count(const EntryCountsRecord& counts, std::string_view counts_file,
+                                std::uint32_t counts_record, std::size_t value_index, std::string_view index_file);
+
 // EOD04.DAT with values of record 1 changed, as a replacement for the
 // caller to commit with the files the counts describe: record 1 is read,
 // `change` alters it, and all ten values are written back to record 1 of

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdio>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -36,16 +33,7 @@ EntryCountsRecord required_counts(RecordFile& eod04, std::uint32_t record_number
 // count would be taken rounded.
 void check_whole_count(const EntryCountsRecord& counts, std::uint32_t counts_record, std::size_t value_index,
                        std::string_view index_file) {
-  const double value = counts.values[value_index];
-  if (value >= 0 && value <= static_cast<double>(std::numeric_limits<std::uint32_t>::max()) &&
-      value == std::floor(value)) {
-    return;
-  }
-  char shown[32];
-  std::snprintf(shown, sizeof shown, "%.7g", value);
-  throw PlatformError(std::string(EOD04_FILE) + " record " + std::to_string(counts_record) + " value " +
-                          std::to_string(value_index + 1) + " (the entry count of " + std::string(index_file) + ")",
-                      std::string(shown) + " is not a number of entries");
+  (void)exact_entry_count(counts, EOD04_FILE, counts_record, value_index, index_file);
 }
 
 // The four counts of a set, and the count of the code descriptions, which

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "records/casualty_records.h"
@@ -36,5 +37,12 @@ inline constexpr WorkingFile FIRE_SERVICE_CASUALTY_FILE{"ZKR04004.DAT", "ZKR0400
 // In the order of their names, ZKR04001 to ZKR04004.
 inline constexpr std::array<WorkingFile, 4> WORKING_FILES = {INCIDENT_FILE, CIVILIAN_CASUALTY_FILE, COMMENT_FILE,
                                                              FIRE_SERVICE_CASUALTY_FILE};
+
+// The name a working file's copy has in a month's history set (HISTLOAD
+// restores it, HISTPRNT prints from it): HST04001.DAT for ZKR04001.DAT,
+// HST04002.IDX for ZKR04002.IDX.
+inline std::string history_file_name(std::string_view working_name) {
+  return "HST" + std::string(working_name.substr(3));
+}
 
 }  // namespace firedesk

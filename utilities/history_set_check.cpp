@@ -1,9 +1,6 @@
 #include "utilities/history_set_check.h"
 
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <limits>
 
 #include "foundation/index_image.h"
 #include "foundation/platform_error.h"
@@ -16,26 +13,11 @@
 namespace firedesk {
 namespace {
 
-// The history file that copies working file `file`: HST04001.DAT for
-// ZKR04001.DAT, and so on.
-std::string history_name(std::string_view working_name) { return "HST" + std::string(working_name.substr(3)); }
-
-std::uint32_t entry_count(double value, std::size_t value_number, const std::string& index_name) {
-  if (!(value >= 0) || value != std::floor(value) || value > std::numeric_limits<std::uint32_t>::max()) {
-    char shown[32];
-    std::snprintf(shown, sizeof shown, "%.7g", value);
-    throw PlatformError(std::string(EODH04_FILE) + " record 1 value " + std::to_string(value_number) +
-                            " (the entry count of " + index_name + ")",
-                        std::string(shown) + " is not a number of entries");
-  }
-  return static_cast<std::uint32_t>(value);
-}
-
 WorkingFileImage history_image(const RestoredHistoryFile& restored, const WorkingFile& file,
                                const EntryCountsRecord& counts) {
-  const std::string index_name = history_name(file.index_file);
-  const std::uint32_t count = entry_count(counts.values[file.count_value], file.count_value + 1, index_name);
-  const std::string data_name = history_name(file.data_file);
+  const std::string index_name = history_file_name(file.index_file);
+  const std::uint32_t count = exact_entry_count(counts, EODH04_FILE, 1, file.count_value, index_name);
+  const std::string data_name = history_file_name(file.data_file);
   require_whole_records(data_name, restored.data.size(), file.record_length);
   const std::size_t entry_length = index_record_length(file.key_length);
   const std::size_t trailing_index_bytes = restored.index.size() % entry_length;
@@ -57,7 +39,7 @@ WorkingFileImage history_image(const RestoredHistoryFile& restored, const Workin
 void check_history_set(const std::array<RestoredHistoryFile, 4>& files, std::string_view counts_record) {
   const EntryCountsRecord counts = decode_entry_counts(counts_record);
   // HISTPRNT looks the month's codes up by this count too.
-  entry_count(counts.values[code_index_count], code_index_count + 1, "ZKR06001.IDX");
+  (void)exact_entry_count(counts, EODH04_FILE, 1, code_index_count, "ZKR06001.IDX");
   const WorkingFileImages images{
       history_image(files[0], INCIDENT_FILE, counts),
       history_image(files[1], CIVILIAN_CASUALTY_FILE, counts),
